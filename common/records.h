@@ -1,0 +1,108 @@
+#pragma once
+// Working files: text records, one per line, in Windows-1252 with CR LF.
+// A number item is written as a blank or minus sign, its shortest decimal
+// text at its precision (7 significant digits for a 4-byte float, 15 for an
+// 8-byte one), no leading zero, no trailing zeros, and one trailing blank.
+// A text item is written as it is. Items follow each other with nothing else
+// between them.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace records {
+
+enum class OpenMode { Read, Write, Append };
+
+// The path of a working file: the folder, one separator, the name. A folder
+// that already ends with a separator (a root folder) gets none added.
+QString workPath(const QString& folder, const QString& name);
+
+// The number form without its trailing blank: " .5", "-.25", " 5",
+// " 1.234568E+07". Used in file names and labels ("Z" + numberText(0) + ".dat").
+QString numberText(float value);
+QString numberText(double value);
+QString numberText(std::int16_t value);
+
+// Numeric value of a text as the program reads a typed box: the longest
+// leading part that reads as a number (sign, digits, one point, exponent),
+// blanks and tabs skipped anywhere; 0 when no number starts the text.
+double leadingNumber(const QString& text);
+
+// Station k (1..26) as a letter: "a".."z" for file names, "A".."Z" on screen.
+QString stationLetter(int k, bool upperCase);
+
+// File names built from numbers.
+QString drawingFileName(float n);                               // "Z 0.dat"
+QString outlineFileName(const QString& generic, float n);       // generic + "_Z 3.dat"
+QString sectionFileName(const QString& generic, int station);   // generic + "_a.sct"
+
+// Deletes one file by its exact name; every failure is passed over.
+void deleteFile(const QString& path);
+
+// Writes records to one file opened in write or append mode.
+class RecordWriter {
+public:
+    RecordWriter(const QString& path, OpenMode mode);
+    ~RecordWriter();
+    RecordWriter(const RecordWriter&) = delete;
+    RecordWriter& operator=(const RecordWriter&) = delete;
+
+    bool isOpen() const;
+    // False once opening or any write failed (disk full, no such folder...).
+    bool ok() const;
+    QString path() const;
+
+    RecordWriter& f4(float v);         // 4-byte number item
+    RecordWriter& f8(double v);        // 8-byte number item
+    RecordWriter& i16(std::int16_t v); // 16-bit integer item
+    RecordWriter& text(const QString& t);
+    void endRecord();                  // CR LF
+    // Flushes and closes; returns ok().
+    bool close();
+
+private:
+    QFile file_;
+    QByteArray line_;
+    bool ok_ = false;
+};
+
+// Reads the items of a file as a stream, with the program's rules: blanks
+// before an item skipped; a number ends at a blank, a comma or the line end;
+// a text runs to the next comma or the line end (a quoted text to its
+// closing quote); a comma between items is a separator; a line end ends
+// the item being read.
+class RecordReader {
+public:
+    explicit RecordReader(const QString& path);
+    // Reads from bytes already in memory (for tests and copies).
+    static RecordReader fromBytes(const QByteArray& bytes);
+
+    bool isOpen() const;
+    // True once the last line, with its line end, has been read.
+    bool atEnd() const;
+    // False once an item was read past the end of the file or a number
+    // item held no number.
+    bool ok() const;
+
+    bool f4(float& v);
+    bool f8(double& v);
+    bool i16(std::int16_t& v);
+    bool text(QString& t);
+    // The rest of the current line as one text (for header lines whose
+    // text may hold commas); moves to the next line.
+    bool line(QString& t);
+
+private:
+    RecordReader() = default;
+    bool numberToken(QByteArray& token);
+    void skipSeparatorAfterItem();
+
+    QByteArray data_;
+    int pos_ = 0;
+    bool open_ = false;
+    bool ok_ = true;
+};
+
+} // namespace records

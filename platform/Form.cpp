@@ -1,0 +1,58 @@
+#include "platform/Form.h"
+
+#include "platform/Twips.h"
+
+#include <QIcon>
+#include <QResizeEvent>
+
+namespace platform {
+
+Form::Form(QWidget* parent) : QMainWindow(parent), surface_(new PictureBox(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose, true);
+    surface_->setBorder(false);
+    surface_->BackColor = RGB(212, 208, 200);
+    surface_->Cls();
+    setCentralWidget(surface_);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/aeroplane.png")));
+}
+
+Form::~Form() = default;
+
+float Form::Width() const { return pixelsToTwipsX(frameGeometry().width()); }
+float Form::Height() const { return pixelsToTwipsY(frameGeometry().height()); }
+float Form::ScaleWidth() const { return surface_->ScaleWidth(); }
+float Form::ScaleHeight() const { return surface_->ScaleHeight(); }
+
+void Form::load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    Form_Load();
+}
+
+void Form::Show()
+{
+    load();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::centreOn(float screenWidth, float screenHeight, float width, float height)
+{
+    const float left = (screenWidth - width) / 2;
+    const float top = (screenHeight - height) / 2;
+    resize(twipsToPixelsX(width), twipsToPixelsY(height));
+    move(std::max(0, twipsToPixelsX(left)), std::max(0, twipsToPixelsY(top)));
+}
+
+void Form::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    if (loaded_)
+        Form_Resize();
+}
+
+} // namespace platform

@@ -1,0 +1,119 @@
+#pragma once
+// The drawing operations shared by picture boxes, windows and the printer.
+// Coordinates in twips (x right, y down). Every operation is painted on the
+// surface's device and appended to an operation log that tests read.
+#include <QImage>
+#include <QString>
+#include <vector>
+
+class QPainter;
+
+namespace platform {
+
+// RGB value as the program holds it: red + 256 * green + 65536 * blue.
+constexpr int RGB(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+QColor toQColor(int rgb);
+
+enum DrawStyleCode { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Invisible = 5 };
+
+struct DrawOp {
+    enum class Kind { Line, Box, Point, Circle, Text, Picture };
+    Kind kind = Kind::Line;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0; // line / box corners; point, circle centre and text position in x1, y1
+    float radius = 0;                     // circle
+    int color = 0;                        // RGB value
+    int width = 1;                        // DrawWidth at the time
+    int style = 0;                        // DrawStyle at the time
+    QString text;                         // printed text
+    QString fontName;
+    float fontSize = 0;
+    bool fontBold = false;
+    float w = 0, h = 0;                   // painted picture size
+};
+
+class Surface {
+public:
+    Surface();
+    virtual ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    // Drawing state.
+    int DrawWidth = 1;      // pixels of the device, 1 to 10
+    int DrawStyle = 0;      // DrawStyleCode
+    int ForeColor = 0;      // RGB, used by Print and where no colour is given
+    int BackColor = RGB(255, 255, 255);
+    QString FontName = QStringLiteral("MS Sans Serif");
+    float FontSize = 8.25f; // points
+    bool FontBold = false;
+    float CurrentX = 0;
+    float CurrentY = 0;
+    bool AutoRedraw = false; // drawings persist (they always do here; kept for the program's settings)
+
+    // A colour of -1 means ForeColor.
+    void Line(float x1, float y1, float x2, float y2, int color = -1);
+    void LineTo(float x2, float y2, int color = -1); // from the current position
+    void Box(float x1, float y1, float x2, float y2, int color = -1);
+    void PSet(float x, float y, int color = -1);
+    void Circle(float x, float y, float radius, int color = -1);
+    void Print(const QString& text);
+    void PaintPicture(const QImage& picture, float x, float y, float width, float height);
+    void Cls();
+
+    float TextWidth(const QString& text) const;
+    float TextHeight(const QString& text) const;
+
+    // Every operation since the last Cls (the printer: since the last page).
+    const std::vector<DrawOp>& ops() const { return ops_; }
+
+protected:
+    // The painter of the device, or nullptr when there is nothing to paint on.
+    virtual QPainter* painter() = 0;
+    virtual void donePainting() {}
+    // Device pixels per twip.
+    virtual double pixelsPerTwipX() const = 0;
+    virtual double pixelsPerTwipY() const = 0;
+    // Twip origin (the printer's ScaleLeft and ScaleTop).
+    virtual float originX() const { return 0; }
+    virtual float originY() const { return 0; }
+    // Clears the device to BackColor.
+    virtual void clearDevice() = 0;
+
+    void clearLog() { ops_.clear(); }
+    QFont currentFont() const;
+
+private:
+    void record(DrawOp op);
+    bool preparePen(QPainter& p, int rgb, bool lineLike);
+    QPointF dev(float x, float y) const;
+
+    std::vector<DrawOp> ops_;
+};
+
+// A surface on an image in memory; the base of picture boxes and windows.
+class ImageSurface : public Surface {
+public:
+    ImageSurface();
+    ~ImageSurface() override;
+    // Resizes the image to `size` pixels, keeping what is drawn.
+    void resizeImage(QSize size);
+    // The drawing so far (ends any painting in progress).
+    const QImage& image() const;
+    // Ends the painting in progress, so the image is complete.
+    void flush() const;
+
+protected:
+    QPainter* painter() override;
+    void donePainting() override;
+    double pixelsPerTwipX() const override;
+    double pixelsPerTwipY() const override;
+    void clearDevice() override;
+    // Called after every painted operation.
+    virtual void changed() {}
+
+private:
+    mutable QImage image_;
+    mutable QPainter* painter_ = nullptr; // kept open between operations
+};
+
+} // namespace platform

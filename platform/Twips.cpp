@@ -1,0 +1,67 @@
+#include "platform/Twips.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QVariant>
+
+namespace platform {
+
+namespace {
+double dpiX()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const double d = s ? s->logicalDotsPerInchX() : 96.0;
+    return d > 0 ? d : 96.0;
+}
+double dpiY()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const double d = s ? s->logicalDotsPerInchY() : 96.0;
+    return d > 0 ? d : 96.0;
+}
+
+float prop(const QWidget* w, const char* name, double fallback)
+{
+    const QVariant v = w->property(name);
+    return v.isValid() ? v.toFloat() : float(fallback);
+}
+
+void apply(QWidget* w)
+{
+    const float l = leftTw(w), t = topTw(w), wd = widthTw(w), h = heightTw(w);
+    w->setGeometry(twipsToPixelsX(l), twipsToPixelsY(t), std::max(0, twipsToPixelsX(wd)),
+                   std::max(0, twipsToPixelsY(h)));
+}
+} // namespace
+
+double screenTwipsPerPixelX() { return 1440.0 / dpiX(); }
+double screenTwipsPerPixelY() { return 1440.0 / dpiY(); }
+
+void setGeometryTw(QWidget* w, float left, float top, float width, float height)
+{
+    w->setProperty("twLeft", left);
+    w->setProperty("twTop", top);
+    w->setProperty("twWidth", width);
+    w->setProperty("twHeight", height);
+    apply(w);
+}
+void setLeftTw(QWidget* w, float v) { w->setProperty("twLeft", v); apply(w); }
+void setTopTw(QWidget* w, float v) { w->setProperty("twTop", v); apply(w); }
+void setWidthTw(QWidget* w, float v) { w->setProperty("twWidth", v); apply(w); }
+void setHeightTw(QWidget* w, float v) { w->setProperty("twHeight", v); apply(w); }
+float leftTw(const QWidget* w) { return prop(w, "twLeft", pixelsToTwipsX(w->x())); }
+float topTw(const QWidget* w) { return prop(w, "twTop", pixelsToTwipsY(w->y())); }
+float widthTw(const QWidget* w) { return prop(w, "twWidth", pixelsToTwipsX(w->width())); }
+float heightTw(const QWidget* w) { return prop(w, "twHeight", pixelsToTwipsY(w->height())); }
+
+void setAutoSizeCaption(QWidget* label, const QString& caption)
+{
+    if (auto* l = qobject_cast<QLabel*>(label))
+        l->setText(caption);
+    const QSize hint = label->sizeHint();
+    setGeometryTw(label, leftTw(label), topTw(label), pixelsToTwipsX(hint.width()),
+                  pixelsToTwipsY(hint.height()));
+}
+
+} // namespace platform
