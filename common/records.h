@@ -6,7 +6,7 @@
 // A text item is written as it is. Items follow each other with nothing else
 // between them.
 #include <QByteArray>
-#include <QFile>
+#include <QFileDevice>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -41,7 +41,14 @@ QString sectionFileName(const QString& generic, int station);   // generic + "_a
 // Deletes one file by its exact name; every failure is passed over.
 void deleteFile(const QString& path);
 
-// Writes records to one file opened in write or append mode.
+// Text as the working files hold it: Windows-1252, one byte a character.
+// A character that code page lacks is written as '?'.
+QByteArray toWindows1252(const QString& text);
+QString fromWindows1252(const QByteArray& bytes);
+
+// Writes records to one file opened in write or append mode. In write mode
+// the new content replaces the old file only when it was written whole, so a
+// failed write (disk full...) leaves the earlier file as it was.
 class RecordWriter {
 public:
     RecordWriter(const QString& path, OpenMode mode);
@@ -59,11 +66,12 @@ public:
     RecordWriter& i16(std::int16_t v); // 16-bit integer item
     RecordWriter& text(const QString& t);
     void endRecord();                  // CR LF
-    // Flushes and closes; returns ok().
+    // Ends a record left open, flushes and closes; returns ok().
     bool close();
 
 private:
-    QFile file_;
+    std::unique_ptr<QFileDevice> file_;
+    QString path_;
     QByteArray line_;
     bool ok_ = false;
 };
@@ -80,12 +88,16 @@ public:
     static RecordReader fromBytes(const QByteArray& bytes);
 
     bool isOpen() const;
-    // True once the last line, with its line end, has been read.
+    // True once the last line, with its line end, has been read (blanks and
+    // empty lines after it hold no record and are passed over).
     bool atEnd() const;
-    // False once an item was read past the end of the file or a number
-    // item held no number.
+    // False when the file could not be opened, and once an item was read
+    // past the end of the file or a number item held no number in range.
     bool ok() const;
 
+    // Each read says whether this item was read; a failed one leaves 0 or "".
+    // A number reads in the plain and the exponent form; a 16-bit integer
+    // takes the nearest whole value.
     bool f4(float& v);
     bool f8(double& v);
     bool i16(std::int16_t& v);

@@ -8,11 +8,22 @@
 
 namespace platform {
 
-// Error numbers the program tests: disk full, device unavailable, disk not ready.
-enum FsError { FsOk = 0, FsDiskFull = 61, FsDeviceUnavailable = 68, FsDiskNotReady = 71 };
+// Error numbers the program tests: disk full, device unavailable, disk not
+// ready; and those of a folder that is denied or missing.
+enum FsError {
+    FsOk = 0,
+    FsDiskFull = 61,
+    FsDeviceUnavailable = 68,
+    FsPermissionDenied = 70,
+    FsDiskNotReady = 71,
+    FsPathNotFound = 76
+};
 
 // The volume root that holds `path` ("/" on a plain Linux system).
 QString driveOf(const QString& path);
+// The current folder of a drive: the process's current folder when it lies
+// on that drive, else the drive's root.
+QString driveCurrentFolder(const QString& drive);
 // Whether the folder can be listed, and whether files can be created in it.
 FsError checkReadable(const QString& folder);
 bool isWritableFolder(const QString& folder);
@@ -48,8 +59,12 @@ public:
 signals:
     void change();
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     void fill();
+    void open(QListWidgetItem* item);
     QString path_;
 };
 
@@ -71,8 +86,12 @@ public:
 signals:
     void click();
 
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
 private:
     QString path_;
+    bool changedByPress_ = false;
     QString pattern_ = QStringLiteral("*.*");
 };
 

@@ -47,7 +47,7 @@ QString symbolToGreek(const QString& text)
 {
     // The symbol face puts the Greek alphabet on the Latin keys.
     static const QString latin = QStringLiteral("abgdezhqiklmnxoprstufcywjvABGDEZHQIKLMNXOPRSTUFCYWJV");
-    static const QString greek = QString::fromUtf8("αβγδεζηθικλμνξοπρστυφχψωϑϖΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩϑς");
+    static const QString greek = QString::fromUtf8("αβγδεζηθικλμνξοπρστυφχψωφϖΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩϑς");
     QString out = text;
     for (QChar& c : out) {
         const int i = latin.indexOf(c);

@@ -1,8 +1,8 @@
 #include "platform/Form.h"
 
+#include "platform/Icons.h"
 #include "platform/Twips.h"
 
-#include <QIcon>
 #include <QResizeEvent>
 
 namespace platform {
@@ -14,7 +14,7 @@ Form::Form(QWidget* parent) : QMainWindow(parent), surface_(new PictureBox(this)
     surface_->BackColor = RGB(212, 208, 200);
     surface_->Cls();
     setCentralWidget(surface_);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/aeroplane.png")));
+    setWindowIcon(aeroplaneIcon());
 }
 
 Form::~Form() = default;

@@ -48,6 +48,21 @@ template <class T> void unload()
     }
 }
 
+// Unloads window T from inside one of its own handlers: the registry forgets
+// it at once (the next reference loads a fresh one) and the window is hidden
+// now and destroyed once the handler has returned to the event loop.
+template <class T> void unloadLater()
+{
+    QPointer<T>& s = detail::slot<T>();
+    detail::forget(&s);
+    if (s) {
+        T* w = s.data();
+        s = nullptr;
+        w->hide();
+        w->deleteLater();
+    }
+}
+
 // Unloads every loaded window (used at the end of tests).
 void unloadAll();
 

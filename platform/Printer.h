@@ -6,6 +6,7 @@
 #include "platform/Surface.h"
 
 #include <QPageSize>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -31,11 +32,13 @@ public:
     // Page size in twips for the current paper and orientation.
     float Width() const;
     float Height() const;
-    // Origin and scale of the page in twips.
+    // Origin of the page in twips.
     float ScaleLeft = 0;
     float ScaleTop = 0;
-    float ScaleWidth() const { return Width(); }
-    float ScaleHeight() const { return Height(); }
+    // The printable area in twips: the whole sheet in a PDF file, the area
+    // inside the printer's own margins on a printer.
+    float ScaleWidth() const;
+    float ScaleHeight() const;
 
     void NewPage();
     // Sends the document; right after NewPage it adds no blank sheet.
@@ -44,6 +47,7 @@ public:
 
     // Where the document goes: an explicit PDF file (tests), or the system's
     // default printer, or a PDF in the fallback folder when there is none.
+    // Setting a PDF file also forgets the log of the last document sent.
     void setOutputPdf(const QString& path);
     void clearOutputPdf();
     void setFallbackFolder(const QString& folder);
@@ -52,9 +56,11 @@ public:
     QString lastOutputFile() const { return lastFile_; }
 
     // The operation log of every page of the document in progress (or of
-    // the last one sent), one list per page.
-    const std::vector<std::vector<DrawOp>>& pages() const { return pages_; }
-    int pageCount() const { return int(pages_.size()); }
+    // the last one sent), one list per page; the page being drawn included.
+    const std::vector<std::vector<DrawOp>>& pages() const;
+    int pageCount() const { return int(pages().size()); }
+    // Whether a document has been started (something drawn) and not yet sent.
+    bool documentOpen() const;
 
 protected:
     QPainter* painter() override;
@@ -66,14 +72,18 @@ protected:
 
 private:
     void begin();
-    // ... implementation details are private to Printer.cpp
+    QSizeF printableTw() const;
+    // Ends the painting at the end of the program, without a message.
+    static void atExit();
     struct Impl;
     std::unique_ptr<Impl> d_;
     QPageSize::PageSizeId paper_ = QPageSize::A4;
     QString outputPdf_;
     QString fallbackFolder_;
     QString lastFile_;
-    std::vector<std::vector<DrawOp>> pages_;
+    std::vector<std::vector<DrawOp>> pages_;     // finished pages of the document in progress
+    std::vector<std::vector<DrawOp>> lastPages_; // pages of the last document sent
+    mutable std::vector<std::vector<DrawOp>> view_;
 };
 
 // The global printer.

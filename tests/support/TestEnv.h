@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Module1.h"
+#include "platform/Forms.h"
 
 class WorkFolderTest : public ::testing::Test {
 protected:
@@ -20,7 +21,11 @@ protected:
         Module1 = Module1Vars{};
         Module1.repertoire = tmp.path();
     }
-    void TearDown() override { QDir::setCurrent(previous); }
+    void TearDown() override
+    {
+        forms::unloadAll();
+        QDir::setCurrent(previous);
+    }
 
     QString path(const QString& name) const { return tmp.path() + "/" + name; }
     QByteArray readAll(const QString& name) const

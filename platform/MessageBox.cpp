@@ -1,0 +1,93 @@
+#include "platform/MessageBox.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtGlobal>
+
+namespace platform {
+
+namespace {
+MessageResponder& responder()
+{
+    static MessageResponder r;
+    return r;
+}
+
+// On the offscreen platform nobody can answer a dialog: never wait for one.
+bool nobodyToAnswer() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
+int defaultAnswer(MsgButtons buttons) { return buttons == MsgButtons::YesNo ? vbNo : vbOK; }
+} // namespace
+
+QString programTitle() { return QStringLiteral("Fuselage tressanes"); }
+
+void setMessageResponder(MessageResponder r) { responder() = std::move(r); }
+void clearMessageResponder() { responder() = nullptr; }
+
+int msgBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title)
+{
+    const MessageRecord rec{text, icon, buttons, title};
+    if (responder()) {
+        // A copy: the responder may replace itself while it answers.
+        MessageResponder r = responder();
+        const int answer = r(rec);
+        if (buttons == MsgButtons::YesNo)
+            return answer == vbYes ? vbYes : vbNo;
+        return vbOK;
+    }
+    if (nobodyToAnswer()) {
+        qWarning("msgBox without a responder on the offscreen platform: %s", qPrintable(text));
+        return defaultAnswer(buttons);
+    }
+
+    QMessageBox box;
+    switch (icon) {
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    box.setWindowTitle(title.isEmpty() ? programTitle() : title);
+    // The program breaks its lines with CR, or LF followed by CR.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1String("\n\r"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shown);
+    if (buttons == MsgButtons::YesNo) {
+        QAbstractButton* yes = box.addButton(QMessageBox::Yes);
+        QAbstractButton* no = box.addButton(QMessageBox::No);
+        yes->setText(QStringLiteral("&Oui"));
+        no->setText(QStringLiteral("&Non"));
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        box.exec();
+        return box.clickedButton() == yes ? vbYes : vbNo;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return vbOK;
+}
+
+MessageRecorder::MessageRecorder(int answerToQuestions) : answer(answerToQuestions)
+{
+    setMessageResponder([this](const MessageRecord& rec) {
+        messages.push_back(rec);
+        if (rec.buttons != MsgButtons::YesNo)
+            return int(vbOK);
+        if (!queued.empty()) {
+            const int a = queued.front();
+            queued.erase(queued.begin());
+            return a;
+        }
+        return answer;
+    });
+}
+
+MessageRecorder::~MessageRecorder() { clearMessageResponder(); }
+
+} // namespace platform

@@ -1,0 +1,192 @@
+// The project parameters, the working folder and the main commands.
+#include "tracing/Form1.h"
+
+#include "common/Module1.h"
+#include "common/records.h"
+#include "common/workfiles.h"
+#include "platform/Forms.h"
+#include "platform/MessageBox.h"
+#include "platform/Programs.h"
+#include "sections/Form2.h"
+
+#include <QDir>
+#include <cfloat>
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+// A value that a 4-byte float cannot hold is refused where it is typed.
+bool fitsFloat(double v) { return std::isfinite(v) && std::fabs(v) <= double(FLT_MAX); }
+
+void refuseOutOfRange(const QString& title)
+{
+    msgBox(QStringLiteral("Ce nombre est trop grand pour être pris en compte : saisissez une valeur plus "
+                          "petite."),
+           MsgIcon::Exclamation, MsgButtons::Ok, title);
+}
+
+// Characters that cannot stand in a file name here or where the files may travel.
+bool badFileNameChar(QChar c)
+{
+    return c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c);
+}
+
+} // namespace
+
+void Form1::Text1_KeyPress(int& KeyAscii)
+{
+    Module1.mauvaisefrappe = QStringLiteral("non");
+    Module1.touche = QString(QChar(KeyAscii));
+    const bool digit = KeyAscii >= 48 && KeyAscii <= 57;
+    if (!digit && KeyAscii != 8) {
+        msgBox(QStringLiteral("La longueur du fuselage est un nombre entier"), MsgIcon::Exclamation,
+               MsgButtons::Ok, QStringLiteral("Frappe incorecte"));
+        Module1.mauvaisefrappe = QStringLiteral("oui");
+    }
+}
+
+void Form1::Text1_Change()
+{
+    if (Module1.mauvaisefrappe == QLatin1String("oui"))
+        Text1->setText(QString());
+    const double v = records::leadingNumber(Text1->text());
+    if (!fitsFloat(v)) {
+        refuseOutOfRange(QStringLiteral("Longueur du fuselage inappropriée"));
+        Text1->setText(QString());
+        return;
+    }
+    Module1.longueur = float(v);
+}
+
+void Form1::Text2_Change()
+{
+    const double v = records::leadingNumber(Text2->text());
+    if (!fitsFloat(v)) {
+        refuseOutOfRange(QStringLiteral("Nombre de sections de fuselage inapproprié"));
+        Text2->setText(QString());
+        return;
+    }
+    Module1.nbsections = float(v);
+    if (Module1.nbsections > 26) {
+        msgBox(QStringLiteral("le nombre de sections du fuselage doit être au maximum de 26"),
+               MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Nombre de sections de fuselage inapproprié"));
+        Text2->setText(QString());
+    }
+}
+
+void Form1::Text3_Change() { Module1.commentaire = Text3->text(); }
+
+void Form1::Text4_Change()
+{
+    const QString t = Text4->text();
+    Module1.nomgenerique = t;
+    if (t.size() > 6) {
+        msgBox(QStringLiteral("le nom du fichier fuselage ne doit pas comporter plus de 6 caractères"),
+               MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Nom inapproprié"));
+        Text4->setText(QString());
+        return;
+    }
+    if (std::any_of(t.begin(), t.end(), badFileNameChar)) {
+        msgBox(QStringLiteral("le nom du fichier fuselage ne doit comporter aucun des caractères "
+                              "/ \\ : * ? \" < > | : il sert à nommer les fichiers"),
+               MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Nom inapproprié"));
+        Text4->setText(QString());
+    }
+}
+
+void Form1::Dir1_Change()
+{
+    if (revertingFolder_)
+        return;
+    const QString path = Dir1->Path();
+    if (!isWritableFolder(path)) {
+        msgBox(QStringLiteral("Le dossier « %1 » ne peut pas recevoir les fichiers de travail : choisissez un "
+                              "dossier où l'écriture est permise.")
+                   .arg(QDir::toNativeSeparators(path)),
+               MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Dossier de travail inapproprié"));
+        revertingFolder_ = true;
+        Dir1->setPath(Module1.repertoire);
+        Drive1->setDrive(driveOf(Module1.repertoire));
+        revertingFolder_ = false;
+        return;
+    }
+    revertingFolder_ = true;
+    Drive1->setDrive(driveOf(path));
+    revertingFolder_ = false;
+    Module1.repertoire = path;
+    showWorkingFolder();
+}
+
+void Form1::Drive1_Change()
+{
+    if (revertingFolder_)
+        return;
+    const QString drive = Drive1->Drive();
+    // The drive's current folder: the current folder when it lies on it, else its root.
+    QString folder = drive;
+    if (driveOf(QDir::currentPath()) == drive)
+        folder = QDir::currentPath();
+    if (checkReadable(folder) != FsOk || Dir1->setPath(folder) != FsOk) {
+        msgBox(QStringLiteral("Périphérique non prêt ou lecteur de disquette vide "), MsgIcon::Critical);
+        revertingFolder_ = true;
+        Drive1->setDrive(driveOf(Module1.repertoire));
+        revertingFolder_ = false;
+    }
+}
+
+void Form1::Command3_Click()
+{
+    workfiles::deleteAll(Module1.repertoire, workfiles::programFiles(Module1.nomgenerique, Module1.dernierappui));
+    Picture1->Cls();
+    Picture2->Cls();
+    Text1->setText(QString());
+    Text2->setText(QString());
+    Text3->setText(QString());
+    Text4->setText(QString());
+    Module1.nsup = 0;
+    Module1.clicaxe = 0;
+    Module1.nappui = 0;
+    Module1.clicaxedessus = 0;
+    Module1.ncote = 0;
+    Module1.nbsections = 0;
+    Command1[0]->setEnabled(true);
+    Command1[1]->setEnabled(false);
+    Command1[2]->setEnabled(false);
+    Command2[0]->setEnabled(false);
+    Command2[1]->setEnabled(false);
+    Command7->setEnabled(false);
+    Command5->setEnabled(false);
+    Module1.etatsup.clear();
+    Module1.etatinf.clear();
+    Module1.etatcote.clear();
+    Module1.etatappui.clear();
+    // The modes' working files are gone: a click in a view now starts nothing.
+    Module1.modetrace.clear();
+    Module1.modedessus.clear();
+    Module1.modeforme.clear();
+}
+
+void Form1::Command4_Click()
+{
+    workfiles::deleteAll(Module1.repertoire, workfiles::programFiles(Module1.nomgenerique, Module1.dernierappui));
+    QDir::setCurrent(Module1.repertoire);
+    close(); // unloads the main window only; other windows stay open
+}
+
+void Form1::Command6_Click()
+{
+    Module1.calculfait = QStringLiteral("non");
+    workfiles::deleteAll(Module1.repertoire, workfiles::drawingFiles(Module1.dernierappui));
+    forms::get<Form2>()->Show();
+}
+
+void Form1::loop_Click() { startProgram(ProgramKind::Magnifier); }
+
+void Form1::paint_Click()
+{
+    startProgram(ProgramKind::Paint);
+    Picture1->AutoRedraw = true;
+    Picture2->AutoRedraw = true;
+}
