@@ -1,6 +1,6 @@
+// The number form and the record writer and reader.
 #include "common/records.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace records {
@@ -29,14 +30,14 @@ template <typename T>
 Decimal shortestDecimal(T v, int maxDigits)
 {
     char buf[64];
-    std::to_chars_result r{};
-    for (int n = 1; n <= maxDigits; ++n) {
-        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, n - 1);
-        T back{};
-        std::from_chars(buf, r.ptr, back);
-        if (back == v)
-            break;
-    }
+    // The shortest text that reads back as v; when it needs more digits than
+    // the precision allows, v rounded to the precision.
+    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    int digits = 0;
+    for (const char* p = buf; p < r.ptr && *p != 'e'; ++p)
+        digits += (*p >= '0' && *p <= '9') ? 1 : 0;
+    if (digits > maxDigits)
+        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, maxDigits - 1);
     // buf holds "d.ddde-XX" or "de+XX".
     Decimal d;
     const char* p = buf;
@@ -186,60 +187,7 @@ bool parseNumber(std::string_view prefix, T& out)
     return false;
 }
 
-// Bytes 0x80-0x9F of Windows-1252; the five bytes the code page leaves
-// undefined stand for the control character of the same number.
-constexpr char16_t kHigh1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-char encode1252(char16_t u)
-{
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return char(u);
-    for (int i = 0; i < 32; ++i)
-        if (kHigh1252[i] == u)
-            return char(0x80 + i);
-    return '?';
-}
-
 } // namespace
-
-QByteArray toWindows1252(const QString& text)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i; // one character beyond the code page: one '?'
-        out += c.isSurrogate() ? '?' : encode1252(c.unicode());
-    }
-    return out;
-}
-
-QString fromWindows1252(const QByteArray& bytes)
-{
-    QString out;
-    out.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        out += (b >= 0x80 && b < 0xA0) ? QChar(kHigh1252[b - 0x80]) : QChar(b);
-    }
-    return out;
-}
-
-QString workPath(const QString& folder, const QString& name)
-{
-    // No folder yet: the bare name, in the current folder, never the root.
-    if (folder.isEmpty())
-        return name;
-    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
-        return folder + name;
-    return folder + QLatin1Char('/') + name;
-}
 
 QString numberText(float value) { return formatNumber(value, kFloatDigits); }
 QString numberText(double value) { return formatNumber(value, kDoubleDigits); }
@@ -261,35 +209,6 @@ double leadingNumber(const QString& text)
     double v = 0;
     parseNumber(s.substr(0, n), v);
     return v;
-}
-
-QString stationLetter(int k, bool upperCase)
-{
-    if (k < 1 || k > 26)
-        return {};
-    return QChar((upperCase ? 'A' : 'a') + k - 1);
-}
-
-QString drawingFileName(float n)
-{
-    return QStringLiteral("Z") + numberText(n) + QStringLiteral(".dat");
-}
-
-QString outlineFileName(const QString& generic, float n)
-{
-    return generic + QStringLiteral("_Z") + numberText(n) + QStringLiteral(".dat");
-}
-
-QString sectionFileName(const QString& generic, int station)
-{
-    return generic + QLatin1Char('_') + stationLetter(station, false) + QStringLiteral(".sct");
-}
-
-void deleteFile(const QString& path)
-{
-    // QFile::remove takes the name literally: "*" is an ordinary character.
-    if (!path.isEmpty())
-        QFile::remove(path);
 }
 
 // ---------------------------------------------------------------- writer

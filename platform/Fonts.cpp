@@ -18,8 +18,10 @@ void applyFace(QFont& f, const QString& name, bool bold)
         f.setFamilies(QStringList() << QStringLiteral("Liberation Serif") << QStringLiteral("DejaVu Serif"));
     else if (n == "courier new")
         f.setFamilies(QStringList() << QStringLiteral("Liberation Mono") << QStringLiteral("DejaVu Sans Mono"));
-    else // "MS Sans Serif", "Symbol" (its Greek letters are in DejaVu) and the rest
+    else if (isSymbolFace(name)) // its Greek letters are in DejaVu
         f.setFamilies(QStringList() << QStringLiteral("DejaVu Sans") << QStringLiteral("Liberation Sans"));
+    else // "MS Sans Serif" and the rest: a narrow sans-serif face, close to the original metrics
+        f.setFamilies(QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans"));
     f.setStyleHint(QFont::SansSerif);
     f.setBold(bold);
 }

@@ -84,6 +84,7 @@ void PictureBox::setBorder(bool on)
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    updatePending_ = false;
     QPainter p(this);
     p.drawImage(0, 0, image());
     if (border_) {
@@ -98,7 +99,15 @@ void PictureBox::resizeEvent(QResizeEvent*)
     emit resized();
 }
 
-void PictureBox::changed() { update(); }
+void PictureBox::changed()
+{
+    // One repaint request per burst of drawing: thousands of points or lines
+    // are drawn between two repaints.
+    if (!updatePending_) {
+        updatePending_ = true;
+        update();
+    }
+}
 
 void PictureBox::mousePressEvent(QMouseEvent* e)
 {

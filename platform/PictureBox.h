@@ -60,6 +60,7 @@ private:
     QImage picture_;
     int pointer_ = DefaultPointer;
     bool border_ = true;
+    bool updatePending_ = false;
 };
 
 // The views' own pointer: a blue circle crossed by a horizontal and a vertical line.

@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 QColor toQColor(int rgb) { return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff); }
@@ -48,6 +51,59 @@ bool Surface::preparePen(QPainter& p, int rgb, bool lineLike)
     return true;
 }
 
+bool Surface::queueLine(const QPointF& a, const QPointF& b, int rgb)
+{
+    if (!batchesLines() || DrawStyle != Solid || DrawWidth > 1)
+        return false;
+    if (!pending_.empty() && rgb != pendingColor_)
+        paintPendingLines();
+    if (!pending_.empty() && pendingChained_ && pending_.back() != a) {
+        if (pending_.size() > 2) {
+            paintPendingLines(); // a chain ends: the next one starts afresh
+        } else {
+            pendingChained_ = false; // single lines one after another: kept as pairs
+        }
+    }
+    if (pending_.empty()) {
+        pending_ = {a, b};
+        pendingColor_ = rgb;
+        pendingChained_ = true;
+        return true;
+    }
+    if (!pendingChained_)
+        pending_.push_back(a);
+    pending_.push_back(b);
+    return true;
+}
+
+void Surface::paintPendingLines()
+{
+    if (pending_.empty())
+        return;
+    std::vector<QPointF> pts;
+    pts.swap(pending_);
+    paintLineBatch(pts, pendingChained_, pendingColor_);
+    pts.clear();
+    if (pending_.empty())
+        pending_.swap(pts); // keeps the room for the next batch
+}
+
+void Surface::paintLineBatch(const std::vector<QPointF>& pts, bool chained, int rgb)
+{
+    QPainter* p = painter();
+    if (!p)
+        return;
+    QPen pen(toQColor(rgb));
+    pen.setWidthF(1);
+    pen.setCapStyle(Qt::FlatCap);
+    p->setPen(pen);
+    p->setBrush(Qt::NoBrush);
+    if (chained)
+        p->drawPolyline(pts.data(), int(pts.size()));
+    else
+        p->drawLines(pts.data(), int(pts.size() / 2));
+}
+
 void Surface::Line(float x1, float y1, float x2, float y2, int color)
 {
     const int c = color < 0 ? ForeColor : color;
@@ -55,7 +111,14 @@ void Surface::Line(float x1, float y1, float x2, float y2, int color)
     op.kind = DrawOp::Kind::Line;
     op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2; op.color = c;
     record(op);
-    if (QPainter* p = painter()) {
+    if (DrawStyle == Invisible) {
+        // Nothing to paint.
+    } else if (queueLine(dev(x1, y1), dev(x2, y2), c)) {
+        // The widget repaints after the handler: one notice for each batch.
+        if (pending_.size() == 2)
+            donePainting();
+    } else if (QPainter* p = painter()) {
+        paintPendingLines();
         if (preparePen(*p, c, true))
             p->drawLine(dev(x1, y1), dev(x2, y2));
         donePainting();
@@ -68,6 +131,7 @@ void Surface::LineTo(float x2, float y2, int color) { Line(CurrentX, CurrentY, x
 
 void Surface::Box(float x1, float y1, float x2, float y2, int color)
 {
+    paintPendingLines();
     const int c = color < 0 ? ForeColor : color;
     DrawOp op;
     op.kind = DrawOp::Kind::Box;
@@ -84,6 +148,7 @@ void Surface::Box(float x1, float y1, float x2, float y2, int color)
 
 void Surface::PSet(float x, float y, int color)
 {
+    paintPendingLines();
     const int c = color < 0 ? ForeColor : color;
     DrawOp op;
     op.kind = DrawOp::Kind::Point;
@@ -103,6 +168,7 @@ void Surface::PSet(float x, float y, int color)
 
 void Surface::Circle(float x, float y, float radius, int color)
 {
+    paintPendingLines();
     const int c = color < 0 ? ForeColor : color;
     DrawOp op;
     op.kind = DrawOp::Kind::Circle;
@@ -138,6 +204,7 @@ float Surface::TextHeight(const QString& text) const
 
 void Surface::Print(const QString& text)
 {
+    paintPendingLines();
     DrawOp op;
     op.kind = DrawOp::Kind::Text;
     op.x1 = CurrentX; op.y1 = CurrentY; op.color = ForeColor; op.text = text;
@@ -160,6 +227,7 @@ void Surface::Print(const QString& text)
 
 void Surface::PaintPicture(const QImage& picture, float x, float y, float width, float height)
 {
+    paintPendingLines();
     DrawOp op;
     op.kind = DrawOp::Kind::Picture;
     op.x1 = x; op.y1 = y; op.w = width; op.h = height;
@@ -175,6 +243,7 @@ void Surface::PaintPicture(const QImage& picture, float x, float y, float width,
 
 void Surface::Cls()
 {
+    pending_.clear(); // cleared anyway
     clearDevice();
     ops_.clear();
     CurrentX = 0;
@@ -188,6 +257,8 @@ ImageSurface::~ImageSurface() { flush(); }
 
 void ImageSurface::flush() const
 {
+    // Queued lines belong to the drawing being read.
+    const_cast<ImageSurface*>(this)->paintPendingLines();
     delete painter_;
     painter_ = nullptr;
 }
@@ -222,6 +293,87 @@ QPainter* ImageSurface::painter()
 }
 
 void ImageSurface::donePainting() { changed(); }
+
+namespace {
+
+// Clips the segment to [0, w) x [0, h) (Liang-Barsky); false when nothing is left.
+bool clipSegment(double& x0, double& y0, double& x1, double& y1, double w, double h)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0, w - 1e-9 - x0, y0, h - 1e-9 - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0) {
+            if (r > t1) return false;
+            if (r > t0) t0 = r;
+        } else {
+            if (r < t0) return false;
+            if (r < t1) t1 = r;
+        }
+    }
+    const double ax = x0 + t0 * dx, ay = y0 + t0 * dy;
+    x1 = x0 + t1 * dx;
+    y1 = y0 + t1 * dy;
+    x0 = ax;
+    y0 = ay;
+    return true;
+}
+
+// A segment through the pixels it crosses, both ends included (a pixel
+// covers [i, i + 1) each way).
+void setSegment(QRgb* bits, qsizetype stride, int w, int h, QPointF a, QPointF b, QRgb c)
+{
+    double x0 = a.x(), y0 = a.y(), x1 = b.x(), y1 = b.y();
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+        return;
+    if (!clipSegment(x0, y0, x1, y1, w, h))
+        return;
+    int ix0 = std::clamp(int(std::floor(x0)), 0, w - 1), iy0 = std::clamp(int(std::floor(y0)), 0, h - 1);
+    const int ix1 = std::clamp(int(std::floor(x1)), 0, w - 1), iy1 = std::clamp(int(std::floor(y1)), 0, h - 1);
+    const int dx = std::abs(ix1 - ix0), sx = ix0 < ix1 ? 1 : -1;
+    const int dy = -std::abs(iy1 - iy0), sy = iy0 < iy1 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        bits[iy0 * stride + ix0] = c;
+        if (ix0 == ix1 && iy0 == iy1)
+            break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; ix0 += sx; }
+        if (e2 <= dx) { err += dx; iy0 += sy; }
+    }
+}
+
+} // namespace
+
+void ImageSurface::paintLineBatch(const std::vector<QPointF>& pts, bool chained, int rgb)
+{
+    if (image_.isNull())
+        return;
+    const QImage::Format f = image_.format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) {
+        Surface::paintLineBatch(pts, chained, rgb);
+        return;
+    }
+    // The painter kept open on the image paints straight into the same pixels.
+    QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const QRgb c = toQColor(rgb).rgb();
+    const int w = image_.width(), h = image_.height();
+    if (chained) {
+        for (size_t i = 1; i < pts.size(); ++i)
+            setSegment(bits, stride, w, h, pts[i - 1], pts[i], c);
+    } else {
+        for (size_t i = 1; i < pts.size(); i += 2)
+            setSegment(bits, stride, w, h, pts[i - 1], pts[i], c);
+    }
+}
 
 double ImageSurface::pixelsPerTwipX() const { return 1.0 / screenTwipsPerPixelX(); }
 double ImageSurface::pixelsPerTwipY() const { return 1.0 / screenTwipsPerPixelY(); }

@@ -3,6 +3,7 @@
 // Coordinates in twips (x right, y down). Every operation is painted on the
 // surface's device and appended to an operation log that tests read.
 #include <QImage>
+#include <QPointF>
 #include <QString>
 #include <vector>
 
@@ -82,12 +83,27 @@ protected:
     void clearLog() { ops_.clear(); }
     QFont currentFont() const;
 
+    // Whether solid lines of width 1 may be painted in batches: a run of
+    // such lines in one colour goes to the painter in one call (a polyline
+    // when each starts where the last ended). The device must then call
+    // paintPendingLines() before its drawing is read or its painter ends.
+    virtual bool batchesLines() const { return false; }
+    void paintPendingLines();
+    // Paints one batch: a chain of points, or pairs of points when not
+    // chained, in device pixels. By default through the painter.
+    virtual void paintLineBatch(const std::vector<QPointF>& pts, bool chained, int rgb);
+
 private:
     void record(DrawOp op);
     bool preparePen(QPainter& p, int rgb, bool lineLike);
     QPointF dev(float x, float y) const;
+    // Queues a solid width-1 line; false when it must be painted at once.
+    bool queueLine(const QPointF& a, const QPointF& b, int rgb);
 
     std::vector<DrawOp> ops_;
+    std::vector<QPointF> pending_; // queued lines: a chain of points, or pairs when not chained
+    int pendingColor_ = 0;
+    bool pendingChained_ = true;
 };
 
 // A surface on an image in memory; the base of picture boxes and windows.
@@ -108,6 +124,10 @@ protected:
     double pixelsPerTwipX() const override;
     double pixelsPerTwipY() const override;
     void clearDevice() override;
+    bool batchesLines() const override { return true; }
+    // Solid lines one pixel wide are set straight into the image: the
+    // painter's stroker costs some twenty times as much per pixel.
+    void paintLineBatch(const std::vector<QPointF>& pts, bool chained, int rgb) override;
     // Called after every painted operation.
     virtual void changed() {}
 

@@ -3,10 +3,13 @@
 #include "common/Module1.h"
 #include "common/records.h"
 #include "common/workfiles.h"
+#include "platform/CommandButton.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenuBar>
 #include <cmath>
 
@@ -24,6 +27,7 @@ Form1::Form1()
     setWindowTitle(QStringLiteral("Fuselage tressanes"));
     createControls();
     connectControls();
+    connectTracing();
 }
 
 void Form1::createControls()
@@ -60,14 +64,14 @@ void Form1::createControls()
     Frame2 = new QGroupBox(c);
 
     for (auto*& b : Command1)
-        b = new QPushButton(c);
+        b = new CommandButton(c);
     for (auto*& b : Command2)
-        b = new QPushButton(c);
-    Command3 = new QPushButton(c);
-    Command4 = new QPushButton(c);
-    Command5 = new QPushButton(c);
-    Command6 = new QPushButton(c);
-    Command7 = new QPushButton(c);
+        b = new CommandButton(c);
+    Command3 = new CommandButton(c);
+    Command4 = new CommandButton(c);
+    Command5 = new CommandButton(c);
+    Command6 = new CommandButton(c);
+    Command7 = new CommandButton(c);
 
     auto label = [c] { return new QLabel(c); };
     Label1 = label();
@@ -97,6 +101,8 @@ void Form1::createControls()
     setGeometryTw(Label9, 480, 0, 0, 0);
     Label4->hide();
     Label5->hide();
+    Label10->hide(); // the read-outs show once a tracing mode follows the mouse
+    Label11->hide();
     Label12->hide();
 
     // The frames lie behind the buttons they frame.
@@ -134,21 +140,26 @@ void Form1::Form_Load()
     Drive1->setDrive(driveOf(Dir1->Path()));
     Module1.repertoire = Dir1->Path();
     showWorkingFolder();
+    // Maximised; without a window manager to do it, take the whole screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     Text1->setText(QString());
     Text2->setText(QString());
     Module1.longueur = 0;
     Module1.nbsections = 0;
+    setFirstTracingState();
+    workfiles::deleteAll(Module1.repertoire, workfiles::startupFiles());
+}
+
+void Form1::setFirstTracingState()
+{
     Command1[0]->setEnabled(true);
-    Command1[1]->setEnabled(false);
-    Command1[2]->setEnabled(false);
-    Command2[0]->setEnabled(false);
-    Command2[1]->setEnabled(false);
-    Command5->setEnabled(false);
+    for (QPushButton* b : {Command1[1], Command1[2], Command2[0], Command2[1], Command5})
+        b->setEnabled(false);
     Module1.etatsup.clear();
     Module1.etatinf.clear();
     Module1.etatcote.clear();
-    workfiles::deleteAll(Module1.repertoire, workfiles::startupFiles());
 }
 
 void Form1::Form_Resize()
@@ -192,6 +203,10 @@ void Form1::Form_Resize()
 
     setGeometryTw(Frame1, leftTw(Picture1) + widthTw(Picture1) + 800, topTw(Picture1), 2500, 2400);
     Frame1->setTitle(QStringLiteral("Acquisition de la vue de profil"));
+    // The drive and folder lists keep their tops and sizes under the first
+    // frame; they follow its left so they never lie over the profile view.
+    setGeometryTw(Drive1, leftTw(Frame1) + (widthTw(Frame1) - 2175) / 2, 4440, 2175, 315);
+    setGeometryTw(Dir1, leftTw(Drive1) + 120, 4920, 2175, 765);
     setGeometryTw(Frame2, leftTw(Picture2) + widthTw(Picture1) + 800, topTw(Picture2), 2500, 1700);
     Frame2->setTitle(QStringLiteral("Acquisition de la vue de dessus"));
 
@@ -225,8 +240,6 @@ void Form1::Form_Resize()
     Command4->setText(QStringLiteral("Quitter"));
     setGeometryTw(Command3, x2, topTw(Command4) - h - 150, w2, h);
     Command3->setText(QStringLiteral("Effacer tout"));
-    for (QPushButton* b : {Command1[0], Command1[1], Command1[2], Command2[0], Command2[1], Command5, Command7})
-        b->setStyleSheet(QStringLiteral("QPushButton { text-align: center; }"));
 
     setGeometryTw(Label4, leftTw(Picture1) + widthTw(Picture1) + 50, topTw(Label4), 500, 300);
     Label4->hide();

@@ -1,6 +1,7 @@
 #pragma once
 // The main window "Fuselage tressanes": the profile and top views, the
 // project parameters, the working folder and the tracing buttons.
+#include "common/tracefiles.h"
 #include "platform/FileDialog.h"
 #include "platform/FileLists.h"
 #include "platform/Form.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <vector>
 
 class Form1 : public platform::Form {
     Q_OBJECT
@@ -86,6 +88,63 @@ private:
     void createControls();
     void connectControls();
     void showWorkingFolder();
+    // The tracing buttons as at start: only the profile axis enabled.
+    void setFirstTracingState();
     bool firstLayoutDone_ = false;
     bool revertingFolder_ = false;
+
+    // ---- Tracing: axes, stations, support sections, contours, shaping,
+    // validation and the choice of a support section to draw.
+public:
+    enum class Contour { Sup, Inf, Cote };
+
+    void Command1_Click(int Index);  // 0 profile axis, 1 upper contour, 2 lower contour
+    void Command2_Click(int Index);  // 0 top-view axis, 1 side contour
+    void Command5_Click();           // "Valider les contours"
+    void Command7_Click();           // placing the support sections
+    void Picture1_MouseDown(int Button, int Shift, float X, float Y);
+    void Picture1_MouseMove(int Button, int Shift, float X, float Y);
+    void Picture1_KeyPress(int KeyAscii);
+    void Picture2_MouseDown(int Button, int Shift, float X, float Y);
+    void Picture2_MouseMove(int Button, int Shift, float X, float Y);
+
+    // Chain drawing of the upper, lower and side contour.
+    void tracesup();
+    void traceinf();
+    void tracecote();
+
+    // "Effacer tout": the parameters are free again, the placing forgotten.
+    void releaseTracingState();
+    // Shows the support-section editor for `numappui` and `absappui`.
+    void openSupportSectionEditor();
+
+private:
+    void connectTracing();
+    QString workFile(const QString& name) const;
+    void reportMissingFile(const QString& name);
+    void reportWriteFailure(const QString& name);
+    // Refuses a change of the length or of the number of sections once the
+    // axis is traced; true when the change handler must stop.
+    bool refuseLockedParameter(platform::TextBox* box, const QString& locked);
+
+    void axisClick(float X, float Y);
+    void topAxisClick(float Y);
+    void supportClick(int Button, float X);
+    void startContour(Contour c);
+    void contourClick(Contour c, float Y);
+    void chooseSupportClick(float X);
+    void shapeMove(Contour c, int Button, float X, float Y);
+    bool drawChain(Contour c);
+
+    void drawAxisLine(platform::PictureBox* view, float axisY);
+    void drawStations(platform::PictureBox* view, float mmDx, float letterDx, bool stationColours);
+    void drawSupports(platform::PictureBox* view, float axisY, const std::vector<tracefiles::SupportPos>& supports);
+    bool readSupportFile(std::vector<tracefiles::SupportPos>& out);
+
+    bool parametersLocked_ = false; // the axis is traced: length and sections stay
+    QString lockedLength_;
+    QString lockedSections_;
+    bool restoringParameter_ = false;
+    double lastSupportPosition_ = 0; // mm of the last support section clicked
+    bool shapingWarned_ = false;      // a shaping file problem is said once per contour
 };

@@ -49,6 +49,8 @@ void Form1::Text1_KeyPress(int& KeyAscii)
 
 void Form1::Text1_Change()
 {
+    if (refuseLockedParameter(Text1, lockedLength_))
+        return;
     if (Module1.mauvaisefrappe == QLatin1String("oui"))
         Text1->setText(QString());
     const double v = records::leadingNumber(Text1->text());
@@ -62,6 +64,8 @@ void Form1::Text1_Change()
 
 void Form1::Text2_Change()
 {
+    if (refuseLockedParameter(Text2, lockedSections_))
+        return;
     const double v = records::leadingNumber(Text2->text());
     if (!fitsFloat(v)) {
         refuseOutOfRange(QStringLiteral("Nombre de sections de fuselage inapproprié"));
@@ -138,6 +142,7 @@ void Form1::Drive1_Change()
 
 void Form1::Command3_Click()
 {
+    releaseTracingState();
     workfiles::deleteAll(Module1.repertoire, workfiles::programFiles(Module1.nomgenerique, Module1.dernierappui));
     Picture1->Cls();
     Picture2->Cls();
@@ -151,16 +156,8 @@ void Form1::Command3_Click()
     Module1.clicaxedessus = 0;
     Module1.ncote = 0;
     Module1.nbsections = 0;
-    Command1[0]->setEnabled(true);
-    Command1[1]->setEnabled(false);
-    Command1[2]->setEnabled(false);
-    Command2[0]->setEnabled(false);
-    Command2[1]->setEnabled(false);
+    setFirstTracingState();
     Command7->setEnabled(false);
-    Command5->setEnabled(false);
-    Module1.etatsup.clear();
-    Module1.etatinf.clear();
-    Module1.etatcote.clear();
     Module1.etatappui.clear();
     // The modes' working files are gone: a click in a view now starts nothing.
     Module1.modetrace.clear();

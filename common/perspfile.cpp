@@ -1,0 +1,235 @@
+#include "common/perspfile.h"
+
+#include "common/records.h"
+
+#include <QFile>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace perspfile {
+
+namespace {
+
+// The 4-byte number item of the records (its text and one blank), written
+// fast: persp.tmp is rewritten at every move of a drag. The records write
+// the fewest digits, at most 7, whose value correctly rounded reads back as
+// the number; here that search is done in exact integer arithmetic for the
+// values a drawing holds (.0001 up to 10,000,000, written without exponent).
+// Every other value is written by the records themselves.
+constexpr std::int64_t kPow10[] = {1,          10,          100,          1000,          10000,
+                                   100000,     1000000,     10000000,     100000000,     1000000000,
+                                   10000000000};
+// 10^-3 to 10^7: the value is at least 10^(x+1) for the next decimal exponent.
+constexpr double kNextPow10[] = {1e-3, 1e-2, 1e-1, 1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+
+struct Exact {
+    std::int64_t M; // v = M * 2^E, M of 24 bits
+    int E;
+    int x;          // decimal exponent: 10^x <= v < 10^(x+1)
+};
+
+// The value times 10^q rounded to the nearest whole number, a half to the
+// even one; `fits` says whether that many digits read back as the float.
+// For .0001 <= v < 10^7 and -6 <= q <= 10 every term stays below 2^63.
+std::int64_t roundedDigits(const Exact& v, int q, bool& fits)
+{
+    std::int64_t num = v.M, den = 1;
+    if (q >= 0) num *= kPow10[q]; else den = kPow10[-q];
+    if (v.E >= 0) num <<= v.E; else den <<= -v.E;
+    std::int64_t N = num / den;
+    const std::int64_t r = num - N * den;
+    // Twice the distance from the rounded value to v, in units of 1 / den.
+    std::int64_t d = 2 * r;
+    if (2 * r > den || (2 * r == den && (N & 1))) {
+        ++N;
+        d = 2 * (den - r);
+    }
+    // Within half the spacing 2^E of the floats around v.
+    const std::int64_t half = (v.E >= 0 ? std::int64_t(1) << v.E : 1) * (q >= 0 ? kPow10[q] : 1);
+    fits = d < half || (d == half && (v.M & 1) == 0);
+    return N;
+}
+
+void appendF4(QByteArray& out, float v)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    const std::uint32_t exponentBits = (bits >> 23) & 0xff;
+    const float a = std::fabs(v);
+    // Zero, subnormal, infinite and NaN values, significands that are a power
+    // of two (with the float below them closer than the one above), and
+    // values written with an exponent go the long way.
+    if (exponentBits == 0 || exponentBits == 0xff || (bits & 0x7fffff) == 0 || double(a) < 1e-4 || a >= 1e7f) {
+        out += records::numberText(v).toLatin1();
+        out += ' ';
+        return;
+    }
+    Exact e{std::int64_t((bits & 0x7fffff) | 0x800000), int(exponentBits) - 150, -4};
+    while (e.x < 6 && double(a) >= kNextPow10[e.x + 4])
+        ++e.x;
+
+    // The fewest digits that fit; fitting is kept as digits are added, and a
+    // computed value seldom fits in fewer than 7.
+    bool fits = false;
+    int n = 7;
+    std::int64_t N = roundedDigits(e, 6 - e.x, fits);
+    if (fits) {
+        bool fits6 = false;
+        const std::int64_t N6 = roundedDigits(e, 5 - e.x, fits6);
+        if (fits6) {
+            int lo = 1, hi = 6;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                roundedDigits(e, mid - 1 - e.x, fits);
+                if (fits) hi = mid; else lo = mid + 1;
+            }
+            n = lo;
+            N = n == 6 ? N6 : roundedDigits(e, n - 1 - e.x, fits);
+        }
+    }
+    int x = e.x;
+    int count = n;
+    if (N == kPow10[n]) { // rounded up to the next power of ten
+        N = 1;
+        count = 1;
+        ++x;
+    }
+    char digits[16];
+    for (int i = count - 1; i >= 0; --i, N /= 10)
+        digits[i] = char('0' + N % 10);
+    int m = count;
+    while (m > 1 && digits[m - 1] == '0')
+        --m;
+
+    char s[32];
+    int k = 0;
+    s[k++] = v < 0 ? '-' : ' ';
+    if (x >= 7) {
+        s[k++] = digits[0];
+        if (m > 1) {
+            s[k++] = '.';
+            for (int i = 1; i < m; ++i)
+                s[k++] = digits[i];
+        }
+        s[k++] = 'E';
+        s[k++] = '+';
+        s[k++] = char('0' + x / 10);
+        s[k++] = char('0' + x % 10);
+    } else if (x >= 0) {
+        for (int i = 0; i < std::max(m, x + 1); ++i) {
+            if (i == x + 1)
+                s[k++] = '.';
+            s[k++] = i < m ? digits[i] : '0';
+        }
+    } else {
+        s[k++] = '.';
+        for (int i = 0; i < -x - 1; ++i)
+            s[k++] = '0';
+        for (int i = 0; i < m; ++i)
+            s[k++] = digits[i];
+    }
+    s[k++] = ' ';
+    out.append(s, k);
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Reads one 4-byte number item as the records read it: blanks and line ends
+// before it skipped, the number up to a blank, a comma or a line end, then
+// one separator (a comma or a line end) after its blanks.
+bool readF4(const char*& p, const char* end, float& v)
+{
+    while (p < end && (isBlank(*p) || isLineEnd(*p)))
+        ++p;
+    const char* start = p;
+    while (p < end && !isBlank(*p) && !isLineEnd(*p) && *p != ',')
+        ++p;
+    if (p == start)
+        return false;
+    const auto r = std::from_chars(start, p, v);
+    if (r.ec != std::errc() || r.ptr != p)
+        return false;
+    while (p < end && isBlank(*p))
+        ++p;
+    if (p < end && *p == ',') {
+        ++p;
+    } else if (p < end && *p == '\r') {
+        ++p;
+        if (p < end && *p == '\n')
+            ++p;
+    } else if (p < end && *p == '\n') {
+        ++p;
+    }
+    return true;
+}
+
+} // namespace
+
+QString fileName() { return QStringLiteral("persp.tmp"); }
+
+bool write(const QString& path, const Drawing& d)
+{
+    const size_t count = std::min(d.X.size(), d.Y.size());
+    QByteArray bytes;
+    if (count > 0) {
+        bytes.reserve(qsizetype(64 + 28 * count));
+        bytes += records::toWindows1252(d.name);
+        bytes += "\r\n";
+        for (size_t j = 0; j < count; ++j) {
+            appendF4(bytes, d.X[j]);
+            appendF4(bytes, d.Y[j]);
+            bytes += "\r\n";
+        }
+    }
+    // Rewritten in place and cut to its new length: a scratch file written
+    // at every drawing needs no safe replacement, and truncating first would
+    // make the file system flush it each time.
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    const bool ok = f.write(bytes) == bytes.size() && f.resize(bytes.size()) && f.flush();
+    if (!ok)
+        f.resize(0); // never a mixture of two drawings
+    f.close();
+    return ok && f.error() == QFileDevice::NoError;
+}
+
+ReadStatus read(const QString& path, int n, Drawing& out)
+{
+    out = Drawing{};
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return ReadStatus::Missing;
+    const QByteArray bytes = f.readAll();
+    f.close();
+    if (n < 1 || bytes.isEmpty())
+        return ReadStatus::Short;
+    const char* p = bytes.constData();
+    const char* end = p + bytes.size();
+    // The name is taken as the whole line, so a comma cannot split it.
+    const char* eol = p;
+    while (eol < end && !isLineEnd(*eol))
+        ++eol;
+    out.name = records::fromWindows1252(QByteArray(p, eol - p));
+    p = eol;
+    if (p < end && *p == '\r')
+        ++p;
+    if (p < end && *p == '\n')
+        ++p;
+    const size_t count = size_t(n) * kPointsPerStation;
+    out.X.resize(count);
+    out.Y.resize(count);
+    for (size_t j = 0; j < count; ++j) {
+        if (!readF4(p, end, out.X[j]) || !readF4(p, end, out.Y[j])) {
+            out.X.resize(j);
+            out.Y.resize(j);
+            return ReadStatus::Short;
+        }
+    }
+    return ReadStatus::Ok;
+}
+
+} // namespace perspfile

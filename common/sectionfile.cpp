@@ -1,0 +1,119 @@
+#include "common/sectionfile.h"
+
+#include "common/records.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace sectionfile {
+
+namespace {
+
+bool readPair(records::RecordReader& in, float& x, float& y) { return in.f4(x) && in.f4(y); }
+bool readPair(records::RecordReader& in, double& x, double& y) { return in.f8(x) && in.f8(y); }
+
+void writePair(records::RecordWriter& out, float x, float y) { out.f4(x).f4(y); }
+void writePair(records::RecordWriter& out, double x, double y) { out.f8(x).f8(y); }
+
+template <class T> ReadStatus readSection(const QString& path, SectionData<T>& out, ReadCount count)
+{
+    out = SectionData<T>{};
+    records::RecordReader in(path);
+    if (!in.isOpen())
+        return ReadStatus::Missing;
+    if (!in.line(out.header) || !in.f4(out.spacing))
+        return ReadStatus::Short;
+
+    const int wanted = count == ReadCount::Exactly361 ? kPointCount : kMaxPoints;
+    while (out.count() < wanted) {
+        if (in.atEnd())
+            break;
+        T x{}, y{};
+        if (!readPair(in, x, y))
+            return ReadStatus::Short;
+        out.x.push_back(x);
+        out.y.push_back(y);
+    }
+    if (count == ReadCount::Exactly361)
+        return out.count() == kPointCount ? ReadStatus::Ok : ReadStatus::Short;
+    if (!in.atEnd())
+        return ReadStatus::TooLong;
+    return out.count() >= 2 ? ReadStatus::Ok : ReadStatus::Short;
+}
+
+template <class T> bool writeSection(const QString& path, const SectionData<T>& s, Replace replace)
+{
+    records::OpenMode mode = records::OpenMode::Write;
+    if (replace == Replace::InPlace) {
+        records::deleteFile(path);
+        // A file that would not go is replaced the safe way, never appended to.
+        if (!QFile::exists(path))
+            mode = records::OpenMode::Append;
+    }
+    records::RecordWriter out(path, mode);
+    if (!out.isOpen())
+        return false;
+    out.text(s.header);
+    out.endRecord();
+    out.f4(s.spacing);
+    out.endRecord();
+    const int n = int(std::min(s.x.size(), s.y.size()));
+    for (int i = 0; i < n; ++i) {
+        writePair(out, s.x[size_t(i)], s.y[size_t(i)]);
+        out.endRecord();
+    }
+    if (out.close())
+        return true;
+    if (mode == records::OpenMode::Append)
+        records::deleteFile(path); // no half-written section file
+    return false;
+}
+
+} // namespace
+
+ReadStatus read(const QString& path, Section& out, ReadCount count) { return readSection(path, out, count); }
+ReadStatus read(const QString& path, Section8& out, ReadCount count) { return readSection(path, out, count); }
+
+bool write(const QString& path, const Section& s, Replace replace) { return writeSection(path, s, replace); }
+bool write(const QString& path, const Section8& s, Replace replace) { return writeSection(path, s, replace); }
+
+QString headerLine(const QString& commentaire, const QString& fileName)
+{
+    return QStringLiteral("§") + commentaire + QStringLiteral("=>>") + fileName;
+}
+
+QString seriesPrefix(const QString& sectionName)
+{
+    return sectionName.size() >= 6 ? sectionName.left(sectionName.size() - 6) : QString();
+}
+
+QChar seriesLetter(const QString& sectionName)
+{
+    return sectionName.size() >= 5 ? sectionName.at(sectionName.size() - 5) : QChar();
+}
+
+QString seriesFileName(const QString& prefix, QChar letter)
+{
+    return prefix + QStringLiteral("_") + letter + QStringLiteral(".sct");
+}
+
+std::vector<QString> seriesFiles(const QString& debutserie, const QString& finserie)
+{
+    std::vector<QString> names;
+    const QChar first = seriesLetter(debutserie);
+    const QChar last = seriesLetter(finserie);
+    if (first.isNull() || last.isNull())
+        return names;
+    const QString prefix = seriesPrefix(debutserie);
+    for (int c = first.unicode(); c <= int(last.unicode()); ++c)
+        names.push_back(seriesFileName(prefix, QChar(char16_t(c))));
+    return names;
+}
+
+QString dxfName(const QString& sectionName)
+{
+    return sectionName.left(std::max<qsizetype>(0, sectionName.size() - 4)) + QStringLiteral(".dxf");
+}
+
+} // namespace sectionfile

@@ -1,0 +1,172 @@
+#include "common/supportfiles.h"
+
+#include "common/records.h"
+
+#include <algorithm>
+
+namespace supportfiles {
+
+using records::OpenMode;
+using records::RecordReader;
+using records::RecordWriter;
+
+namespace {
+
+void putRecord(RecordWriter& w, const DrawingRecord& r)
+{
+    w.f4(r.k).f4(r.X).f4(r.Y);
+    if (r.bezier)
+        for (float v : r.p)
+            w.f4(v);
+    w.endRecord();
+}
+
+// The numbers of one line; false when an item is no number.
+bool lineNumbers(const QString& line, std::vector<float>& out)
+{
+    out.clear();
+    RecordReader r = RecordReader::fromBytes(records::toWindows1252(line));
+    while (!r.atEnd()) {
+        float v = 0;
+        if (!r.f4(v))
+            return false;
+        out.push_back(v);
+    }
+    return true;
+}
+
+} // namespace
+
+bool createDrawing(const QString& path, float absappui, const DrawingRecord& first)
+{
+    RecordWriter w(path, OpenMode::Write);
+    w.f4(absappui);
+    w.endRecord();
+    putRecord(w, first);
+    return w.close();
+}
+
+bool appendDrawingRecord(const QString& path, const DrawingRecord& record)
+{
+    RecordWriter w(path, OpenMode::Append);
+    putRecord(w, record);
+    return w.close();
+}
+
+bool writeDrawing(const QString& path, const Drawing& drawing)
+{
+    RecordWriter w(path, OpenMode::Write);
+    w.f4(drawing.absappui);
+    w.endRecord();
+    for (const DrawingRecord& r : drawing.records)
+        putRecord(w, r);
+    return w.close();
+}
+
+bool readDrawing(const QString& path, int count, Drawing& out)
+{
+    out = Drawing{};
+    RecordReader r(path);
+    if (!r.isOpen() || !r.f4(out.absappui))
+        return false;
+    std::vector<float> items;
+    out.records.reserve(std::size_t(std::max(0, count)));
+    for (int i = 0; i < count; ++i) {
+        QString line;
+        if (r.atEnd() || !r.line(line) || !lineNumbers(line, items))
+            return false;
+        DrawingRecord d;
+        if (items.size() == 11) {
+            d.bezier = true;
+            for (int j = 0; j < 8; ++j)
+                d.p[j] = items[std::size_t(3 + j)];
+        } else if (items.size() != 3) {
+            return false;
+        }
+        d.k = items[0];
+        d.X = items[1];
+        d.Y = items[2];
+        out.records.push_back(d);
+    }
+    return true;
+}
+
+bool writeSamples(const QString& path, const std::vector<Sample>& samples)
+{
+    RecordWriter w(path, OpenMode::Write);
+    for (const Sample& s : samples) {
+        w.f4(s.k).f4(s.X).f4(s.Y);
+        w.endRecord();
+    }
+    return w.close();
+}
+
+bool readSamples(const QString& path, std::vector<Sample>& out)
+{
+    out.clear();
+    RecordReader r(path);
+    if (!r.isOpen())
+        return false;
+    while (!r.atEnd()) {
+        Sample s;
+        if (!r.f4(s.k) || !r.f4(s.X) || !r.f4(s.Y))
+            return false;
+        out.push_back(s);
+    }
+    return true;
+}
+
+bool appendPicked(const QString& path, const std::vector<AnglePoint>& points)
+{
+    RecordWriter w(path, OpenMode::Append);
+    for (const AnglePoint& p : points) {
+        w.f4(p.A).f4(p.X).f4(p.Y);
+        w.endRecord();
+    }
+    return w.close();
+}
+
+bool readPicked(const QString& path, std::vector<AnglePoint>& out)
+{
+    out.clear();
+    RecordReader r(path);
+    if (!r.isOpen())
+        return false;
+    while (!r.atEnd()) {
+        AnglePoint p;
+        if (!r.f4(p.A) || !r.f4(p.X) || !r.f4(p.Y))
+            return false;
+        out.push_back(p);
+    }
+    return true;
+}
+
+bool writeOutline(const QString& path, const SupportOutline& outline)
+{
+    RecordWriter w(path, OpenMode::Write);
+    w.f4(outline.absappui).f4(outline.numappui);
+    w.endRecord();
+    for (const OutlineLine& l : outline.lines) {
+        w.f4(l.theta).f4(l.X).f4(l.Y);
+        w.endRecord();
+    }
+    return w.close();
+}
+
+bool readOutline(const QString& path, SupportOutline& out)
+{
+    out = SupportOutline{};
+    RecordReader r(path);
+    if (!r.isOpen() || !r.f4(out.absappui) || !r.f4(out.numappui))
+        return false;
+    out.lines.reserve(kOutlineLines);
+    for (int i = 0; i < kOutlineLines; ++i) {
+        OutlineLine l;
+        if (!r.f4(l.theta) || !r.f4(l.X) || !r.f4(l.Y))
+            return false;
+        out.lines.push_back(l);
+    }
+    return true;
+}
+
+} // namespace supportfiles

@@ -1,0 +1,302 @@
+#include "printing/Form10.h"
+
+#include "common/Module1.h"
+#include "platform/Icons.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using platform::RGB;
+using platform::setGeometryTw;
+
+namespace {
+
+QLabel* label(QWidget* parent, float l, float t, float w, float h)
+{
+    auto* lab = new QLabel(parent);
+    lab->setWordWrap(true);
+    lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setGeometryTw(lab, l, t, w, h);
+    return lab;
+}
+
+QComboBox* dropDown(QWidget* parent, const QString& prompt, float l, float t, float w, float h)
+{
+    auto* box = new QComboBox(parent);
+    box->setPlaceholderText(prompt);
+    setGeometryTw(box, l, t, w, h);
+    return box;
+}
+
+QFrame* separator(QWidget* parent, float top, float width)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    setGeometryTw(line, 0, top - 15, width, 30);
+    return line;
+}
+
+void setTextColour(QWidget* w, int r, int g, int b)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, QColor(r, g, b));
+    w->setPalette(p);
+}
+
+void fillWidths(QComboBox* box)
+{
+    box->clear();
+    box->addItem(QStringLiteral("1 pixel (épaisseur par défaut)"));
+    for (int i = 2; i <= 10; ++i)
+        box->addItem(QString::number(i) + QStringLiteral(" pixels"));
+    box->setCurrentIndex(-1);
+}
+
+void fillItems(QComboBox* box, const QStringList& items)
+{
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(-1); // the prompt shows until an item is picked
+}
+
+} // namespace
+
+Form10::Form10()
+{
+    setWindowTitle(QStringLiteral("Impression des sections"));
+    buildControls();
+}
+
+void Form10::buildControls()
+{
+    QWidget* c = client();
+    c->setFont(platform::mapFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+    surface()->BackColor = RGB(192, 220, 192);
+    surface()->Cls();
+
+    Etiquette1 = label(c, 105, 105, 2355, 810);
+    Etiquette4 = label(c, 2520, 105, 540, 330);
+    Etiquette2 = label(c, 3150, 105, 1155, 375);
+    Etiquette5 = label(c, 2520, 525, 435, 330);
+    Etiquette3 = label(c, 3150, 525, 1170, 375);
+    Etiquette7 = label(c, 840, 1365, 2955, 225);
+    Etiquette7->setText(QStringLiteral("Orientation portrait recommandée"));
+    setTextColour(Etiquette7, 128, 128, 128);
+
+    Cadre1 = new QGroupBox(QStringLiteral("Format d'imprimante"), c);
+    setGeometryTw(Cadre1, 600, 1560, 3270, 960);
+    Option1[0] = new QRadioButton(QStringLiteral("Imprimante A4"), Cadre1);
+    setGeometryTw(Option1[0], 105, 315, 2430, 225);
+    Option1[1] = new QRadioButton(QStringLiteral("Imprimante de format supérieur"), Cadre1);
+    setGeometryTw(Option1[1], 105, 630, 3060, 225);
+    Option1[0]->setChecked(true);
+
+    typeprinter = dropDown(c, QStringLiteral("Format d'imprimante"), 600, 2640, 3255, 315);
+    Etiquette8 = label(c, 600, 3000, 2955, 225);
+    Etiquette8->setText(QStringLiteral("Epaisseur par défaut : 1pixel"));
+    setTextColour(Etiquette8, 128, 128, 128);
+    Liste1 = dropDown(c, QStringLiteral("Epaisseur des traits pleins"), 600, 3240, 3270, 315);
+    Etiquette9 = label(c, 600, 3600, 2895, 255);
+    Etiquette9->setText(QStringLiteral("Couleur par défaut : noir"));
+    setTextColour(Etiquette9, 128, 128, 128);
+    couleurtrait = dropDown(c, QStringLiteral("Couleur des traits pleins"), 600, 3840, 3255, 315);
+
+    Etiquette6 = label(c, 1260, 4395, 1065, 330);
+    Etiquette6->setText(QStringLiteral("Echelle = 1/"));
+    Etiquette6->hide();
+    Texte1 = new platform::TextBox(c);
+    setGeometryTw(Texte1, 2415, 4395, 540, 330);
+    Texte1->hide();
+
+    Line1 = separator(c, 4800, 4440);
+    Label1 = label(c, 120, 4920, 4215, 735);
+    Label1->setText(QStringLiteral("Penser à orienter l'imprimante dans un mode qui soit en rapport avec l'aspect du "
+                                   "dessin. Le mode \"portrait\" est l'orientation par défaut"));
+    setTextColour(Label1, 0, 0, 192);
+    mode = dropDown(c, QStringLiteral("Orientation de l'imprimante"), 360, 5760, 3735, 315);
+    copies = dropDown(c, QStringLiteral("Nombre de copies (1 par défaut)"), 360, 6240, 3735, 315);
+    qualite = dropDown(c, QStringLiteral("Qualité d'impression (Normale par défaut)"), 360, 6720, 3735, 315);
+    Line2 = separator(c, 7200, 4440);
+
+    Commande2[0] = new QPushButton(QStringLiteral("Imprimer"), c);
+    Commande2[1] = new QPushButton(QStringLiteral("Annuler"), c);
+    setGeometryTw(Commande2[0], 1200, 7440, 1095, 375);
+    setGeometryTw(Commande2[1], 2400, 7440, 1095, 375);
+    Commande2[0]->setDefault(true);
+    Image1 = new QLabel(c);
+    Image1->setPixmap(QPixmap::fromImage(platform::clockPicture()));
+    setGeometryTw(Image1, 3960, 7560, 540, 540);
+    Image1->hide();
+
+    connect(copies, &QComboBox::activated, this, [this] { copies_Click(); });
+    connect(couleurtrait, &QComboBox::activated, this, [this] { couleurtrait_Click(); });
+    connect(Liste1, &QComboBox::activated, this, [this] { Liste1_Click(); });
+    connect(mode, &QComboBox::activated, this, [this] { mode_Click(); });
+    connect(qualite, &QComboBox::activated, this, [this] { qualite_Click(); });
+    connect(typeprinter, &QComboBox::activated, this, [this] { typeprinter_Click(); });
+    for (int i = 0; i < 2; ++i) {
+        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+        // Queued, and run by the application: the print may unload the
+        // window, and with it the button.
+        connect(
+            Commande2[i], &QPushButton::clicked, qApp,
+            [self = QPointer<Form10>(this), i] {
+                if (self)
+                    self->Commande2_Click(i);
+            },
+            Qt::QueuedConnection);
+    }
+    connect(Texte1, &platform::TextBox::keyPress, this, [this](int& k) { Texte1_KeyPress(k); });
+}
+
+void Form10::Form_Load()
+{
+    // Placed on the screen size the main window recorded (these two
+    // constants, not the window's own size).
+    const float top = (Module1.hauteurecran - 5865) / 2;
+    const float left = (Module1.largeurecran - 4605) / 2;
+    resize(platform::twipsToPixelsX(4485), platform::twipsToPixelsY(8040));
+    setFixedSize(size());
+    move(std::max(0, platform::twipsToPixelsX(left)), std::max(0, platform::twipsToPixelsY(top)));
+
+    Texte1->setTextValue(QStringLiteral("1"));
+    fillWidths(Liste1);
+    Module1.epaisseurtrait = 1;
+    chosenWidth_ = 1;
+    typeprinter->hide();
+    fillItems(typeprinter, {QStringLiteral("A4 portrait/papier en continu"), QStringLiteral("A3 portrait"),
+                            QStringLiteral("A2 portrait"), QStringLiteral("A1 portrait"),
+                            QStringLiteral("A0 portrait")});
+    orientation = 1;
+    fillItems(mode, {QStringLiteral("Portrait"), QStringLiteral("Paysage")});
+    nbcopies = 1;
+    fillItems(copies, {"1", "2", "3", "4", "5"});
+    qualiteimpression = -3;
+    fillItems(qualite, {QStringLiteral("Brouillon"), QStringLiteral("Normale"), QStringLiteral("Supérieure")});
+    Module1.rgbtrait = RGB(0, 0, 0);
+    chosenColour_ = 0;
+    fillItems(couleurtrait, {QStringLiteral("Noir (couleur par défaut)"), QStringLiteral("Rouge"),
+                             QStringLiteral("Vert"), QStringLiteral("Bleu")});
+
+    if (Module1.choixserie == QLatin1String("serie")) {
+        Etiquette1->setText(QStringLiteral("La série de sections de fuselage à imprimer est comprise :"));
+        Etiquette4->setText(QStringLiteral("entre"));
+        Etiquette5->setText(QStringLiteral("et"));
+        for (QLabel* l : {Etiquette2, Etiquette3}) {
+            l->setFont(platform::mapFont(QStringLiteral("Arial"), 10, false));
+            setTextColour(l, 255, 0, 0);
+        }
+        Etiquette2->setText(Module1.debutserie);
+        Etiquette3->setText(Module1.finserie);
+    }
+}
+
+QString Form10::chosenFormat() const
+{
+    return Option1[0]->isChecked() ? QStringLiteral("105") : pickedFormat_;
+}
+
+void Form10::copies_Click()
+{
+    const int i = copies->currentIndex();
+    if (i >= 0 && i <= 4)
+        nbcopies = std::int16_t(i + 1);
+}
+
+void Form10::couleurtrait_Click()
+{
+    const int i = couleurtrait->currentIndex();
+    static const int colours[] = {RGB(0, 0, 0), RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
+    if (i < 0 || i > 3)
+        return;
+    Module1.indexliste = float(i);
+    chosenColour_ = float(colours[i]);
+    Module1.rgbtrait = chosenColour_;
+}
+
+void Form10::Liste1_Click()
+{
+    const int i = Liste1->currentIndex();
+    if (i < 0 || i > 9)
+        return;
+    Module1.indexliste = float(i);
+    chosenWidth_ = float(i + 1);
+    Module1.epaisseurtrait = chosenWidth_;
+}
+
+void Form10::mode_Click()
+{
+    const int i = mode->currentIndex();
+    if (i == 0)
+        orientation = 1;
+    else if (i == 1)
+        orientation = 2;
+}
+
+void Form10::Option1_Click(int)
+{
+    // Both options are looked at, whichever was clicked.
+    if (Option1[0]->isChecked()) {
+        typeprinter->hide();
+        Module1.printformat = QStringLiteral("105");
+    }
+    if (Option1[1]->isChecked()) {
+        typeprinter->show();
+        // No format until one is picked: the list shows its prompt again.
+        typeprinter->setCurrentIndex(-1);
+        pickedFormat_ = QStringLiteral("absent");
+        Module1.printformat = pickedFormat_;
+    }
+}
+
+void Form10::qualite_Click()
+{
+    const int i = qualite->currentIndex();
+    if (i == 0)
+        qualiteimpression = -1;
+    else if (i == 1)
+        qualiteimpression = -3;
+    else if (i == 2)
+        qualiteimpression = -4;
+}
+
+void Form10::typeprinter_Click()
+{
+    static const char* keys[] = {"105", "150", "210", "300", "410"};
+    const int i = typeprinter->currentIndex();
+    if (i < 0 || i > 4)
+        return;
+    Module1.indexliste = float(i);
+    pickedFormat_ = QString::fromLatin1(keys[i]);
+    Module1.printformat = pickedFormat_;
+}
+
+void Form10::Texte1_KeyPress(int& KeyAscii)
+{
+    const int c = KeyAscii;
+    auto refuse = [&KeyAscii](const QString& text) {
+        if (!text.isEmpty())
+            platform::msgBox(text, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok,
+                             QStringLiteral("Touche invalide"));
+        KeyAscii = 0; // the key never reaches the box
+    };
+    if (c == 32)
+        return refuse(QString());
+    if (c == 13)
+        return;
+    if (c == 44)
+        return refuse(QStringLiteral("Le séparateur de décimale est un point et non pas une virgule"));
+    if ((c >= 48 && c <= 57) || c == 8 || c == 46 || c == 43)
+        return;
+    refuse(c == 45 ? QStringLiteral("La valeur ne peut être négative") : QStringLiteral("La valeur attendue est un nombre"));
+}

@@ -1,0 +1,152 @@
+// "Calculer les sections": the section of every station, its file and the
+// drawing of all stations superimposed.
+#include "sections/Form2.h"
+
+#include "common/Module1.h"
+#include "common/records.h"
+#include "common/sectionfile.h"
+#include "platform/MessageBox.h"
+#include "platform/Twips.h"
+#include "sections/calc/drawingscale.h"
+#include "sections/calc/interpolation.h"
+#include "sections/calcinputs.h"
+
+#include <QDir>
+#include <array>
+
+using platform::msgBox;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+namespace {
+
+const QString kMissingTitle = QStringLiteral("Donnée manquante");
+
+// The inputs the calculation cannot go without; an empty text when they fit.
+QString checkProject()
+{
+    if (Module1.nbsections < 2 || Module1.nbsections > 26)
+        return QStringLiteral("Le nombre de sections doit être compris entre 2 et 26 pour calculer les "
+                              "sections du fuselage.");
+    if (Module1.dernierappui < 1)
+        return QStringLiteral("Le fuselage doit compter au moins deux sections d'appui, le nez et la "
+                              "queue, pour calculer les sections.");
+    return {};
+}
+
+// Writes the file of every station; the name of the first file that could
+// not be written, or an empty text.
+QString writeStations(const std::vector<interpolation::StationPoints>& stations)
+{
+    for (size_t s = 0; s < stations.size(); ++s) {
+        const QString name = records::sectionFileName(Module1.nomgenerique, int(s) + 1);
+        sectionfile::Section8 file;
+        file.header = sectionfile::headerLine(Module1.commentaire, name);
+        file.spacing = Module1.pasmm;
+        file.x.assign(stations[s].x.begin(), stations[s].x.end());
+        file.y.assign(stations[s].y.begin(), stations[s].y.end());
+        if (!sectionfile::write(records::workPath(Module1.repertoire, name), file, sectionfile::Replace::InPlace))
+            return name;
+    }
+    return {};
+}
+
+// The points of a station as read back. A file that reads short leaves the
+// values it did not reach as they were, from the station before.
+struct Table {
+    std::array<double, 361> x{}, y{};
+};
+void readBack(int station, Table& t)
+{
+    sectionfile::Section8 file;
+    sectionfile::read(records::workPath(Module1.repertoire, records::sectionFileName(Module1.nomgenerique, station)),
+                      file);
+    for (int j = 0; j < file.count() && j <= 360; ++j) {
+        t.x[size_t(j)] = file.x[size_t(j)];
+        t.y[size_t(j)] = file.y[size_t(j)];
+    }
+}
+
+} // namespace
+
+void Form2::Command2_Click()
+{
+    platform::setAutoSizeCaption(Label2, QStringLiteral("Patientez pendant le calcul des sections"));
+    Label2->show();
+    Label2->repaint();
+
+    QDir::setCurrent(Module1.repertoire);
+    Module1.pi = interpolation::projectPi();
+
+    QString problem = checkProject();
+    interpolation::Inputs in;
+    if (problem.isEmpty())
+        problem = calcinputs::read(Module1.repertoire, Module1.nomgenerique, Module1.dernierappui, in);
+    if (!problem.isEmpty()) {
+        Label2->hide();
+        msgBox(problem, MsgIcon::Exclamation, MsgButtons::Ok, kMissingTitle);
+        return;
+    }
+    in.pasmm = Module1.pasmm;
+    in.nbsections = int(Module1.nbsections);
+    const std::vector<interpolation::StationPoints> stations = interpolation::computeSections(in);
+
+    const QString unwritten = writeStations(stations);
+    Module1.enregistrement.clear();
+    savedFiles.clear();
+    Module1.nappui = float(in.supports.size()) + 1;
+    if (!unwritten.isEmpty()) {
+        Label2->hide();
+        msgBox(QStringLiteral("Le fichier de section %1 n'a pas pu être écrit dans le répertoire de travail %2. "
+                              "Vérifier le disque puis relancer le calcul.")
+                   .arg(unwritten, QDir::toNativeSeparators(Module1.repertoire)),
+               MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Ecriture impossible"));
+        return;
+    }
+
+    Module1.calculfait = QStringLiteral("oui");
+    setOutputMenusEnabled(true);
+    Module1.debutserie = records::sectionFileName(Module1.nomgenerique, 1);
+    Module1.finserie = records::sectionFileName(Module1.nomgenerique, int(Module1.nbsections));
+    Module1.choixserie = QStringLiteral("serie");
+
+    drawSections();
+
+    Module1.choixserie = QStringLiteral("serie");
+    Label2->hide();
+}
+
+void Form2::drawSections()
+{
+    const int count = int(Module1.nbsections);
+    Table t;
+    drawingscale::Extent extent;
+    for (int k = 1; k <= count; ++k) {
+        readBack(k, t);
+        drawingscale::include(extent, k == 1, t.x[0], t.y[90], t.y[270]);
+    }
+
+    const float W = Picture1->ScaleWidth();
+    const float H = Picture1->ScaleHeight();
+    const drawingscale::Frame frame = drawingscale::fit(extent, W, H);
+    if (!frame.usable)
+        return; // every station reduced to a point or a line: nothing to scale
+    Module1.echellesection = frame.echellesection;
+    const double e = frame.echellesection;
+
+    Picture1->DrawWidth = 1;
+    Picture1->DrawStyle = platform::DashDot;
+    const int red = platform::RGB(255, 0, 0);
+    Picture1->Line(float(frame.x0), 0, float(frame.x0), H, red);
+    Picture1->Line(0, float(frame.y0), W, float(frame.y0), red);
+    Picture1->DrawStyle = platform::Solid;
+    Picture1->DrawWidth = 1;
+
+    const int blue = platform::RGB(0, 0, 255);
+    for (int k = 1; k <= count; ++k) {
+        readBack(k, t);
+        for (size_t j = 1; j <= 360; ++j)
+            Picture1->Line(float(frame.x0 + t.x[j - 1] * e), float(frame.y0 - t.y[j - 1] * e),
+                           float(frame.x0 + t.x[j] * e), float(frame.y0 - t.y[j] * e), blue);
+    }
+}

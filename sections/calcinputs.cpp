@@ -1,0 +1,76 @@
+#include "sections/calcinputs.h"
+
+#include "common/records.h"
+#include "common/tracefiles.h"
+
+namespace calcinputs {
+
+namespace {
+
+QString missingContour(const QString& name, int records)
+{
+    return QStringLiteral("Le fichier de contour %1 est absent ou incomplet : il doit contenir %2 "
+                          "enregistrements, un par section d'appui. Valider les contours avant de "
+                          "calculer les sections.")
+        .arg(name)
+        .arg(records);
+}
+
+QString missingOutline(float m, const QString& fileName)
+{
+    return QStringLiteral("Le contour de la section d'appui Z%1 est absent ou incomplet (fichier %2). "
+                          "Dessiner et valider cette section d'appui avant de calculer les sections.")
+        .arg(records::numberText(m), fileName);
+}
+
+bool readContour(const QString& folder, const QString& name, int count,
+                 std::vector<interpolation::ContourRecord>& out)
+{
+    std::vector<tracefiles::Segment> segments;
+    if (!tracefiles::readSegments(records::workPath(folder, name), count, segments))
+        return false;
+    out.clear();
+    for (const tracefiles::Segment& s : segments)
+        out.push_back({double(s.k), s.p[0], s.p[1], s.p[2], s.p[3], s.p[4], s.p[5], s.p[6], s.p[7]});
+    return true;
+}
+
+} // namespace
+
+bool readOutline(const QString& path, interpolation::SupportOutline& out)
+{
+    records::RecordReader r(path);
+    if (!r.isOpen())
+        return false;
+    double index = 0;
+    if (!r.f8(out.position) || !r.f8(index))
+        return false;
+    for (size_t j = 0; j <= 360; ++j) {
+        double angle = 0;
+        if (!r.f8(angle) || !r.f8(out.x[j]) || !r.f8(out.y[j]))
+            return false;
+    }
+    return true;
+}
+
+QString read(const QString& folder, const QString& nomgenerique, float dernierappui, interpolation::Inputs& in)
+{
+    const int n = int(dernierappui) + 1;
+    // The files in the order the calculation reads them.
+    if (!readContour(folder, QStringLiteral("ZINF.tmp"), n, in.inf))
+        return missingContour(QStringLiteral("ZINF.tmp"), n);
+    if (!readContour(folder, QStringLiteral("ZSUP.tmp"), n, in.sup))
+        return missingContour(QStringLiteral("ZSUP.tmp"), n);
+    if (!readContour(folder, QStringLiteral("ZCOTE.tmp"), n, in.cote))
+        return missingContour(QStringLiteral("ZCOTE.tmp"), n);
+
+    in.supports.assign(size_t(n), {});
+    for (int m = 0; m < n; ++m) {
+        const QString name = records::outlineFileName(nomgenerique, float(m));
+        if (!readOutline(records::workPath(folder, name), in.supports[size_t(m)]))
+            return missingOutline(float(m), name);
+    }
+    return {};
+}
+
+} // namespace calcinputs

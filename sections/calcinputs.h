@@ -1,0 +1,22 @@
+#pragma once
+// The inputs of the section calculation, read from the working folder: the
+// three contours in mm (ZSUP.tmp, ZINF.tmp, ZCOTE.tmp) and the outline file
+// of every support section. Every number is taken as an 8-byte value.
+#include "sections/calc/interpolation.h"
+
+#include <QString>
+
+namespace calcinputs {
+
+// Reads the contours and outlines of support sections 0 to `dernierappui`
+// for the generic name. Returns an empty text on success, otherwise the
+// French message that names the missing or short file (nothing is read
+// further then).
+QString read(const QString& folder, const QString& nomgenerique, float dernierappui,
+             interpolation::Inputs& in);
+
+// Reads one outline file: line 1 the position and the index, then 361
+// lines angle, x, y. False when it is missing or short.
+bool readOutline(const QString& path, interpolation::SupportOutline& out);
+
+} // namespace calcinputs

@@ -1,0 +1,107 @@
+#include "sections/destination.h"
+
+#include "common/Module1.h"
+#include "common/records.h"
+#include "platform/Forms.h"
+#include "platform/MessageBox.h"
+#include "platform/Twips.h"
+#include "sections/Form2.h"
+
+#include <QDir>
+
+using platform::msgBox;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+namespace destination {
+
+QString workingFolderRefusal()
+{
+    return QStringLiteral("Interdiction d'enregistrer le fichier dans le répertoire de travail ! Choisir un "
+                          "répertoire approprié différent");
+}
+
+QString pathText(const QString& folder, const QString& name)
+{
+    return QDir::toNativeSeparators(records::workPath(folder, name));
+}
+
+QString overwriteQuestion(const QString& folder, const QString& name, bool single)
+{
+    return QStringLiteral("Attention un fichier ") + pathText(folder, name).toUpper() +
+           QStringLiteral(" existe déjà. Voulez-vous le remplacer ?") + QStringLiteral("\n\r") +
+           (single ? QStringLiteral("Si NON choisir un autre répertoire pour l'enregistrement")
+                   : QStringLiteral("Si NON choisir un autre répertoire"));
+}
+
+bool askOverwrite(const QString& folder, const QString& name, bool single)
+{
+    return msgBox(overwriteQuestion(folder, name, single), MsgIcon::Exclamation, MsgButtons::YesNo) ==
+           platform::vbYes;
+}
+
+void driveChanged(platform::DriveListBox* drive, platform::DirListBox* folder)
+{
+    // Setting the drive list back runs this handler again, as a user's
+    // choice would; the depth stays at two.
+    static int depth = 0;
+    if (depth > 2)
+        return;
+    ++depth;
+    const int error = folder->setPath(platform::driveCurrentFolder(drive->Drive()));
+    if (error == platform::FsDiskFull) {
+        msgBox(QStringLiteral(" disque saturé"), MsgIcon::Exclamation, MsgButtons::Ok);
+        drive->setDrive(platform::driveOf(folder->Path()));
+    } else if (error != platform::FsOk) {
+        // A drive that cannot be shown is one that is not ready.
+        msgBox(QStringLiteral("Périphérique non prêt ou lecteur de disquette vide "), MsgIcon::Critical,
+               MsgButtons::Ok, QStringLiteral("Lecteur indisponible"));
+        drive->setDrive(platform::driveOf(folder->Path()));
+    }
+    if (!Module1.unitedest.isEmpty())
+        drive->setDrive(Module1.unitedest);
+    --depth;
+}
+
+void takeWorking(const platform::DriveListBox* drive, const platform::DirListBox* folder)
+{
+    Module1.unitetravail = drive->Drive();
+    Module1.chemintravail = folder->Path();
+}
+
+bool enterDestination(const platform::DriveListBox* drive, const platform::DirListBox* folder)
+{
+    Module1.unitedest = drive->Drive();
+    Module1.chemindest = folder->Path();
+    if (QDir::setCurrent(folder->Path()))
+        return true;
+    msgBox(QStringLiteral("Le répertoire %1 n'est pas accessible. Choisir un autre répertoire.")
+               .arg(QDir::toNativeSeparators(folder->Path())),
+           MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Répertoire inaccessible"));
+    return false;
+}
+
+bool destinationIsWorking()
+{
+    return Module1.unitetravail == Module1.unitedest && Module1.chemintravail == Module1.chemindest;
+}
+
+void makeCurrent(const QString& folder) { QDir::setCurrent(folder); }
+
+void placeDialog(platform::Form* dialog, float left, float top, float clientWidth, float clientHeight)
+{
+    dialog->setFixedSize(platform::twipsToPixelsX(clientWidth), platform::twipsToPixelsY(clientHeight));
+    dialog->move(std::max(0, platform::twipsToPixelsX(left)), std::max(0, platform::twipsToPixelsY(top)));
+}
+
+void keepCalculationDrawing(bool onForm)
+{
+    if (!forms::loaded<Form2>())
+        return;
+    Form2* f = forms::get<Form2>();
+    f->Picture1->AutoRedraw = true;
+    if (onForm)
+        f->surface()->AutoRedraw = true;
+}
+
+} // namespace destination

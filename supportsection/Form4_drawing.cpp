@@ -1,0 +1,217 @@
+// The support-section editor: drawing the half outline by clicks, closing it
+// with the key z, and drawing a closed Bézier outline with its handles.
+#include "supportsection/Form4.h"
+
+#include "common/Module1.h"
+#include "common/records.h"
+#include "platform/MessageBox.h"
+#include "supportsection/calc/outlineediting.h"
+
+using namespace platform;
+using namespace supportsection;
+
+namespace {
+constexpr int kBlue = RGB(0, 0, 255);
+constexpr int kRed = RGB(255, 0, 0);
+constexpr float kPointRadius = 75;
+
+void tooManyPoints(const QString& text)
+{
+    msgBox(text, MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Trop de points"));
+}
+} // namespace
+
+void Form4::drawingFileProblem()
+{
+    if (drawingMessageShown_)
+        return;
+    drawingMessageShown_ = true;
+    msgBox(QStringLiteral("Le fichier de dessin %1 de la section d'appui n'a pas pu être lu ou écrit en entier "
+                          "dans le dossier de travail.")
+               .arg(records::drawingFileName(Module1.numappui)),
+           MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Fichier de dessin"));
+}
+
+bool Form4::drawingKindMatches()
+{
+    return Module1.compteur == 0 || drawingKind_ == Module1.interpolation;
+}
+
+void Form4::restartDrawing()
+{
+    // A drawing of the other kind is left behind: the next click starts a
+    // new drawing file, so linear and Bézier records never share one.
+    Module1Vars& m = Module1;
+    m.compteur = 0;
+    drawingKind_.clear();
+    outlineClosed_ = false;
+    Label4->hide();
+    Picture1->Cls();
+    if (!Picture3->Picture().isNull())
+        Picture1->PaintPicture(Picture3->Picture(), 0, 0, m.largimagesection, m.hautimagesection);
+    const float a = m.echellesection * m.hsup;
+    Picture1->DrawWidth = 1;
+    Picture1->DrawStyle = DashDot;
+    Picture1->Line(0, a, m.demilargeur * m.echellesection, a, kRed);
+}
+
+void Form4::Picture1_MouseDown(int Button, int, float X, float Y)
+{
+    Module1Vars& m = Module1;
+    const bool linear = m.interpolation == QLatin1String("lineaire");
+    const bool bezier = m.interpolation == QLatin1String("bezier");
+    if (Button != 1 || !(linear || bezier) || !geometryReady_)
+        return;
+    if (!drawingKindMatches())
+        restartDrawing();
+
+    const float k = m.compteur + 1;
+    // A Bézier outline keeps its last record, the 360th, for the closing.
+    if (bezier && k >= float(kMaxBezierRecords)) {
+        tooManyPoints(QStringLiteral("Le contour d'une section d'appui compte au plus %1 points, fermeture comprise : "
+                                     "appuyez sur la touche z pour le terminer.")
+                          .arg(kMaxBezierRecords));
+        return;
+    }
+    if (linear && k > float(kMaxLinearRecords)) {
+        tooManyPoints(QStringLiteral("Un tracé linéaire compte au plus %1 points.").arg(kMaxLinearRecords));
+        return;
+    }
+
+    m.rayon = kPointRadius;
+    Label4->show();
+    Picture1->DrawWidth = 2;
+    Picture1->CurrentX = 0;
+    Picture1->CurrentY = 0;
+
+    if (k == 1) {
+        // The outline starts at the top of the symmetry plane, wherever the click.
+        if (!supportfiles::createDrawing(drawingPath(), m.absappui, startRecord(m.hsup, bezier))) {
+            drawingFileProblem();
+            return;
+        }
+        m.compteur = k;
+        drawingKind_ = m.interpolation;
+        m.xprec = 0;
+        m.yprec = 0;
+        Picture1->Circle(0, 0, m.rayon, kBlue);
+    } else {
+        const float Xmm = toMmX(X, m.echellesection);
+        const float Ymm = toMmY(Y, m.hsup, m.echellesection);
+        const DrawingRecord r = bezier ? bezierRecord(k, Xmm, Ymm, m.xprec, m.yprec, X, Y)
+                                       : linearRecord(k, Xmm, Ymm);
+        if (!supportfiles::appendDrawingRecord(drawingPath(), r)) {
+            drawingFileProblem();
+            return;
+        }
+        m.compteur = k;
+        Picture1->Circle(X, Y, m.rayon, kBlue);
+        Picture1->Line(m.xprec, m.yprec, X, Y, kBlue);
+        m.xprec = X;
+        m.yprec = Y;
+    }
+    // A segment added after a closing (a layout allows it) reopens the outline.
+    if (bezier)
+        outlineClosed_ = false;
+}
+
+void Form4::Picture1_KeyPress(int KeyAscii)
+{
+    if (KeyAscii != 122 && KeyAscii != 90) // z, Z
+        return;
+    const QString& mode = Module1.interpolation;
+    if (mode != QLatin1String("bezier") && mode != QLatin1String("lineaire"))
+        return;
+    // Before the first click there is no start point to close from.
+    if (!geometryReady_ || Module1.compteur < 1)
+        return;
+    if (!drawingKindMatches()) {
+        restartDrawing();
+        return;
+    }
+    if (mode == QLatin1String("bezier"))
+        closeBezierOutline();
+    else
+        closeLinearDrawing();
+}
+
+void Form4::closeBezierOutline()
+{
+    Module1Vars& m = Module1;
+    const float k = m.compteur + 1; // at most 360: the clicks stop at 359
+    const float p3x = 0;
+    const float p3y = (m.hsup - m.hinf) * m.echellesection; // the bottom of the symmetry plane
+    const DrawingRecord r = bezierRecord(k, 0, m.hinf, m.xprec, m.yprec, p3x, p3y);
+    if (!supportfiles::appendDrawingRecord(drawingPath(), r)) {
+        drawingFileProblem();
+        return;
+    }
+    m.etatforme = QStringLiteral("misenforme");
+    m.interpolation.clear();
+    Label4->hide();
+    m.compteur = k;
+    m.nbpoints = k;
+    Picture1->Circle(p3x, p3y, m.rayon, kBlue);
+    Picture1->Line(m.xprec, m.yprec, p3x, p3y, kBlue);
+    outlineClosed_ = true;
+    tracebezier();
+}
+
+void Form4::closeLinearDrawing()
+{
+    Module1Vars& m = Module1;
+    const float k = m.compteur + 1;
+    if (k > float(kMaxLinearRecords)) {
+        tooManyPoints(QStringLiteral("Un tracé linéaire compte au plus %1 points.").arg(kMaxLinearRecords));
+        return;
+    }
+    const float bottom = (m.hsup - m.hinf) * m.echellesection;
+    if (!supportfiles::appendDrawingRecord(drawingPath(), linearRecord(k, 0, m.hinf))) {
+        drawingFileProblem();
+        return;
+    }
+    m.compteur = k;
+    Picture1->Circle(0, bottom, m.rayon, kBlue);
+    Picture1->Line(m.xprec, m.yprec, 0, bottom, kBlue);
+    Label4->hide();
+}
+
+bool Form4::readClosedOutline(supportfiles::Drawing& drawing)
+{
+    const int count = int(Module1.nbpoints);
+    if (!supportfiles::readDrawing(drawingPath(), count, drawing)) {
+        drawingFileProblem();
+        return false;
+    }
+    for (const DrawingRecord& r : drawing.records) {
+        if (!r.bezier) {
+            drawingFileProblem();
+            return false;
+        }
+    }
+    return true;
+}
+
+void Form4::tracebezier()
+{
+    supportfiles::Drawing d;
+    if (!readClosedOutline(d))
+        return;
+    Module1.absappui = d.absappui;
+    PictureBox* p = Picture1;
+    for (const DrawingRecord& r : d.records) {
+        p->DrawWidth = 1;
+        p->DrawStyle = Dash;
+        // Handle arms and boxes, the start's too (at the top of the plane).
+        p->Line(r.px(0), r.py(0), r.px(1), r.py(1), kRed);
+        p->Line(r.px(3), r.py(3), r.px(2), r.py(2), kRed);
+        p->Box(r.px(1), r.py(1), r.px(1) + 100, r.py(1) + 100, kRed);
+        p->Box(r.px(2), r.py(2), r.px(2) + 100, r.py(2) + 100, kRed);
+        p->DrawWidth = 3;
+        for (const PointF& q : curvePoints(r))
+            p->PSet(q.x, q.y, kBlue);
+        p->DrawWidth = 2;
+        p->Circle(r.px(0), r.py(0), kPointRadius, kBlue);
+        p->Circle(r.px(3), r.py(3), kPointRadius, kBlue);
+    }
+}

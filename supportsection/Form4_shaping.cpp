@@ -1,0 +1,120 @@
+// The support-section editor: "Valider le tracé", which shapes a closed
+// Bézier outline into the support section's 361-point outline file and hands
+// back to the main window.
+#include "supportsection/Form4.h"
+
+#include "common/Module1.h"
+#include "common/records.h"
+#include "platform/Forms.h"
+#include "platform/MessageBox.h"
+#include "supportsection/calc/outlineshaping.h"
+#include "tracing/Form1.h"
+
+using namespace platform;
+using namespace supportsection;
+
+void Form4::Command3_Click()
+{
+    const Module1Vars& m = Module1;
+    if (m.etatforme != QLatin1String("misenforme")) {
+        if (m.interpolation == QLatin1String("lineaire")) {
+            msgBox(QStringLiteral("Seul un contour tracé en courbes de Bézier et fermé par la touche z donne à la "
+                                  "section d'appui son fichier de contour : le tracé linéaire n'en crée aucun."),
+                   MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Tracé linéaire"));
+            leaveToMainWindow(m.numappui == m.dernierappui);
+            return;
+        }
+    }
+    if (m.etatforme != QLatin1String("misenforme") || !outlineClosed_ || m.nbpoints < 2) {
+        msgBox(QStringLiteral("Le contour de la section d'appui n'est pas fermé : tracez-le en courbes de Bézier "
+                              "et appuyez sur la touche z pour le terminer avant de le valider."),
+               MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Contour non fermé"));
+        return;
+    }
+    QString problem;
+    if (!shapeOutline(problem)) {
+        msgBox(problem, MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Contour non enregistré"));
+        return;
+    }
+    leaveToMainWindow(m.numappui == m.dernierappui);
+}
+
+bool Form4::shapeOutline(QString& problem)
+{
+    Module1Vars& m = Module1;
+    m.pasboucle = kShapingStep;
+    const QString sampleFile = records::workPath(m.repertoire, QString::fromLatin1(supportfiles::sampleFile));
+    const QString pickedFile = records::workPath(m.repertoire, QString::fromLatin1(supportfiles::pickedFile));
+    const QString outlineName = records::outlineFileName(m.nomgenerique, m.numappui);
+    auto removeTemporaries = [&] {
+        records::deleteFile(pickedFile);
+        records::deleteFile(sampleFile);
+    };
+
+    supportfiles::Drawing d;
+    if (!supportfiles::readDrawing(drawingPath(), int(m.nbpoints), d)) {
+        problem = QStringLiteral("Le fichier de dessin %1 est absent ou incomplet : le contour n'a pas été "
+                                 "enregistré.")
+                      .arg(records::drawingFileName(m.numappui));
+        return false;
+    }
+    for (const DrawingRecord& r : d.records) {
+        if (!r.bezier) {
+            problem = QStringLiteral("Le fichier de dessin %1 ne contient pas de courbes de Bézier : le contour n'a "
+                                     "pas été enregistré.")
+                          .arg(records::drawingFileName(m.numappui));
+            return false;
+        }
+    }
+    m.absappui = d.absappui;
+    m.compteur = m.nbpoints;
+
+    // The curves sampled densely, through temporaire.dat.
+    if (!supportfiles::writeSamples(sampleFile, sampleOutline(d.records, m.echellesection, m.hsup, m.pasboucle))) {
+        removeTemporaries();
+        problem = QStringLiteral("Le fichier temporaire %1 n'a pas pu être écrit dans le dossier de travail : le "
+                                 "contour n'a pas été enregistré.")
+                      .arg(QString::fromLatin1(supportfiles::sampleFile));
+        return false;
+    }
+    std::vector<Sample> samples;
+    supportfiles::readSamples(sampleFile, samples); // what could be read is searched
+
+    // One sample per degree, through temporaire1.dat, which starts empty.
+    DegreePicks picks = pickDegrees(samples, searchBound(m.nbpoints, m.pasboucle), m.hsup, m.hinf, m.pi);
+    records::deleteFile(pickedFile);
+    std::vector<AnglePoint> lines;
+    if (supportfiles::appendPicked(pickedFile, pickedLines(picks)))
+        supportfiles::readPicked(pickedFile, lines);
+    applyReadBack(picks, lines);
+
+    // Degrees that no sample fell in get their point on the curve.
+    const DrawingRecord& closing = d.records.back();
+    fillMissingDegrees(picks, samples, closing.px(3) / m.echellesection,
+                       m.hsup - closing.py(3) / m.echellesection);
+
+    supportfiles::SupportOutline outline;
+    outline.absappui = m.absappui;
+    outline.numappui = m.numappui;
+    outline.lines = assembleOutline(picks);
+    const bool written = supportfiles::writeOutline(records::workPath(m.repertoire, outlineName), outline);
+    removeTemporaries();
+    if (!written) {
+        problem = QStringLiteral("Le fichier de contour %1 n'a pas pu être écrit dans le dossier de travail.")
+                      .arg(outlineName);
+        return false;
+    }
+    return true;
+}
+
+void Form4::leaveToMainWindow(bool lastSupportDone)
+{
+    // A main window the user closed meanwhile is not loaded anew: its
+    // start-up would delete the tracing files.
+    const bool mainOpen = forms::loaded<Form1>();
+    if (mainOpen)
+        forms::get<Form1>()->Show();
+    forms::unloadLater<Form4>();
+    if (mainOpen && lastSupportDone)
+        forms::get<Form1>()->Label12->hide();
+}

@@ -1,0 +1,80 @@
+#include "supportsection/calc/outlineediting.h"
+
+#include "common/bezier.h"
+
+#include <cmath>
+
+namespace supportsection {
+
+DrawingRecord startRecord(float hsup, bool bezier)
+{
+    DrawingRecord r;
+    r.k = 1;
+    r.X = 0;
+    r.Y = hsup;
+    r.bezier = bezier;
+    return r;
+}
+
+DrawingRecord linearRecord(float k, float X, float Y)
+{
+    DrawingRecord r;
+    r.k = k;
+    r.X = X;
+    r.Y = Y;
+    return r;
+}
+
+DrawingRecord bezierRecord(float k, float X, float Y, float p0x, float p0y, float p3x, float p3y)
+{
+    DrawingRecord r = linearRecord(k, X, Y);
+    r.bezier = true;
+    const float thirdX = (p3x - p0x) / 3;
+    const float thirdY = (p3y - p0y) / 3;
+    r.setPoint(0, p0x, p0y);
+    r.setPoint(1, p0x + thirdX, p0y + thirdY);
+    r.setPoint(2, p3x - thirdX, p3y - thirdY);
+    r.setPoint(3, p3x, p3y);
+    return r;
+}
+
+Grab hitTest(const std::vector<DrawingRecord>& records, float x, float y)
+{
+    Grab g;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const DrawingRecord& r = records[i];
+        if (!r.bezier)
+            continue;
+        for (int p = 1; p <= 3; ++p) {
+            if (std::fabs(x - r.px(p)) < kGrabTolerance && std::fabs(y - r.py(p)) < kGrabTolerance) {
+                g.record = int(i) + 1;
+                g.point = GrabPoint(p);
+            }
+        }
+    }
+    return g;
+}
+
+void dragPoint(std::vector<DrawingRecord>& records, const Grab& grab, float x, float y)
+{
+    if (grab.point == GrabPoint::None || grab.record < 1 || grab.record > int(records.size()))
+        return;
+    DrawingRecord& r = records[std::size_t(grab.record - 1)];
+    r.setPoint(int(grab.point), x, y);
+    if (grab.point == GrabPoint::P3 && grab.record < int(records.size()))
+        records[std::size_t(grab.record)].setPoint(0, x, y);
+}
+
+std::vector<PointF> curvePoints(const DrawingRecord& r)
+{
+    const auto cx = bezier::coeffs<float>(r.px(0), r.px(1), r.px(2), r.px(3));
+    const auto cy = bezier::coeffs<float>(r.py(0), r.py(1), r.py(2), r.py(3));
+    std::vector<PointF> pts;
+    pts.reserve(1001);
+    bezier::sampleParameter<float>(0.001f, 1.0f, [&](float t) {
+        pts.push_back({float(bezier::eval<double>(cx, t)), float(bezier::eval<double>(cy, t))});
+    });
+    return pts;
+}
+
+} // namespace supportsection

@@ -1,0 +1,64 @@
+#pragma once
+// The drawn half outline of a support section as drawing-file records: the
+// records a click and the key z write, the point of the curve under the
+// pointer, how a drag moves it, and the points that show a segment. Points in
+// twips of the drawing area (x from the symmetry plane, y down from the top
+// of the section), X and Y in mm; every value a 4-byte float.
+#include "common/supportfiles.h"
+
+#include <vector>
+
+namespace supportsection {
+
+using supportfiles::DrawingRecord;
+
+// Record limits: a Bézier outline holds records 1 to 360, the closing one
+// included; a linear drawing holds at most 400 records.
+constexpr int kMaxBezierRecords = 360;
+constexpr int kMaxLinearRecords = 400;
+
+// From twips of the drawing area to mm: X = x / scale, Y = hsup − y / scale.
+inline float toMmX(float x, float echellesection) { return x / echellesection; }
+inline float toMmY(float y, float hsup, float echellesection) { return hsup - y / echellesection; }
+
+// Record 1, the top of the symmetry plane: X = 0, Y = hsup, and in a Bézier
+// drawing its four points at (0, 0).
+DrawingRecord startRecord(float hsup, bool bezier);
+
+// A linear record k: the point as clicked.
+DrawingRecord linearRecord(float k, float X, float Y);
+
+// A Bézier record k from P0 to P3 with X, Y the clicked point in mm; the
+// handles lie on the chord at its thirds, P1 = P0 + (P3 − P0) / 3 and
+// P2 = P3 − (P3 − P0) / 3.
+DrawingRecord bezierRecord(float k, float X, float Y, float p0x, float p0y, float p3x, float p3y);
+
+// Within this many twips of a point, in x and in y (strictly), the pointer grabs it.
+constexpr float kGrabTolerance = 200;
+
+enum class GrabPoint { None = 0, P1 = 1, P2 = 2, P3 = 3 };
+
+struct Grab {
+    int record = 0; // record number, 1 for the first
+    GrabPoint point = GrabPoint::None;
+};
+
+// Tests P1, P2 and P3 of every Bézier record in file order; the last point
+// hit wins, so a later record wins, and within a record P3 over P2 over P1.
+Grab hitTest(const std::vector<DrawingRecord>& records, float x, float y);
+
+// Moves the grabbed point to (x, y). A moved end point P3 carries the next
+// record's start P0 with it; no other point moves. X and Y stay as clicked.
+void dragPoint(std::vector<DrawingRecord>& records, const Grab& grab, float x, float y);
+
+struct PointF {
+    float x = 0;
+    float y = 0;
+};
+
+// The points that show a Bézier record: t = 0, 0.001, ... while t ≤ 1 with t
+// a 4-byte sum (1001 points, the last just below t = 1); 4-byte coefficients,
+// powers and products in 8-byte, the point kept as 4-byte.
+std::vector<PointF> curvePoints(const DrawingRecord& r);
+
+} // namespace supportsection

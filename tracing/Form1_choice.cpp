@@ -1,0 +1,39 @@
+// Choosing the support section whose outline is drawn next: a mouse-down in
+// the profile view, once the contours are started and the list is closed,
+// opens the support-section editor for the support section under the click.
+#include "tracing/Form1.h"
+
+#include "common/Module1.h"
+#include "common/tracefiles.h"
+#include "platform/Forms.h"
+#include "supportsection/Form4.h"
+#include "tracing/calc/supports.h"
+
+void Form1::chooseSupportClick(float X)
+{
+    Module1Vars& m = Module1;
+    std::vector<tracefiles::SupportPos> supports;
+    if (!readSupportFile(supports))
+        return;
+    const int i = tracing::chooseSupport(supports, X, m.xaxe, m.echelle);
+    if (i >= 0) {
+        m.numappui = supports[std::size_t(i)].index;
+        m.absappui = float(supports[std::size_t(i)].position);
+        m.nappui = float(i);
+    } else {
+        // None within reach: the editor opens for the support section chosen before.
+        m.nappui = m.dernierappui + 1;
+    }
+    Command5->setEnabled(false);
+    openSupportSectionEditor();
+}
+
+void Form1::openSupportSectionEditor()
+{
+    // An editor already open starts afresh on the new support section.
+    const bool wasOpen = forms::loaded<Form4>();
+    Form4* editor = forms::get<Form4>();
+    if (wasOpen)
+        editor->openFor();
+    editor->Show();
+}

@@ -1,0 +1,91 @@
+#include "view3d/Form6.h"
+
+#include "common/Module1.h"
+#include "platform/Fonts.h"
+#include "platform/Forms.h"
+#include "platform/Twips.h"
+#include "view3d/Form9.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <cmath>
+
+namespace {
+const QString kStyle = QStringLiteral("squelette");
+}
+
+Form6::Form6()
+{
+    setWindowTitle(QStringLiteral("Représentation 3D squelette"));
+    fichi = menuBar()->addMenu(QStringLiteral("&Options"));
+    imprime = fichi->addAction(QStringLiteral("&Imprimer le dessin 3D"));
+    kit = fichi->addAction(QStringLiteral("&Quitter"));
+    // Menu items run once the menu is done with them, since "&Quitter" unloads the window.
+    QPointer<Form6> self(this);
+    connect(imprime, &QAction::triggered, qApp, [self] { if (self) self->imprime_Click(); }, Qt::QueuedConnection);
+    connect(kit, &QAction::triggered, qApp, [self] { if (self) self->kit_Click(); }, Qt::QueuedConnection);
+    connect(DéfilementH1, &QScrollBar::valueChanged, this, [this] { DéfilementH1_Change(); });
+    connect(DéfilementV1, &QScrollBar::valueChanged, this, [this] { DéfilementV1_Change(); });
+    // The angle signs carry the symbol face from the window's creation.
+    Etiquette2->setFont(platform::mapFont(QStringLiteral("Symbol"), 13.5, true));
+    Etiquette4->setFont(platform::mapFont(QStringLiteral("Symbol"), 13.5, true));
+}
+
+void Form6::Form_Load()
+{
+    setWindowState(windowState() | Qt::WindowMaximized);
+    storeScreenSize();
+    surface()->AutoRedraw = true;
+    DéfilementH1->hide();
+    DéfilementV1->hide();
+    prepareLabels();
+    Module1.style3d = kStyle;
+}
+
+void Form6::Form_Resize()
+{
+    // Nothing to lay out or draw before the window shows, nor while it is an icon.
+    if (!isVisible() || isMinimized())
+        return;
+    storeScreenSize();
+    surface()->AutoRedraw = true;
+    layOut(false);
+    surface()->Cls();
+    Module1.phi = 0;
+    Module1.theta = 0;
+    Module1.phirad = 0;
+    Module1.thetarad = 0;
+    paintClock_ = true;
+    drawFuselage(kStyle, kStep);
+    paintClock_ = false;
+}
+
+void Form6::DéfilementH1_Change()
+{
+    surface()->Cls();
+    Module1.pi = float(4 * std::atan(1.0));
+    Module1.theta = float(DéfilementH1->value());
+    Module1.thetarad = Module1.theta * Module1.pi / 180;
+    platform::setAutoSizeCaption(Etiquette3, angleText(Module1.theta));
+    drawFuselage(kStyle, kStep);
+}
+
+void Form6::DéfilementV1_Change()
+{
+    surface()->Cls();
+    Module1.pi = float(4 * std::atan(1.0));
+    Module1.phi = float(DéfilementV1->value());
+    Module1.phirad = Module1.phi * Module1.pi / 180;
+    setEtiquette5(angleText(Module1.phi));
+    drawFuselage(kStyle, kStep);
+}
+
+void Form6::imprime_Click() { Form9::showFor3DWindow(); }
+
+void Form6::kit_Click()
+{
+    DéfilementH1->setValue(0);
+    DéfilementV1->setValue(0);
+    forms::unload<Form6>(); // last: the window is gone
+}

@@ -1,0 +1,103 @@
+#include "view3d/Form7.h"
+
+#include "common/Module1.h"
+#include "platform/Forms.h"
+#include "platform/Twips.h"
+#include "view3d/Form9.h"
+#include "view3d/calc/drag.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <cmath>
+
+namespace {
+const QString kStyle = QStringLiteral("cache");
+}
+
+Form7::Form7()
+{
+    setWindowTitle(QStringLiteral("Représentation 3D avec lignes invisibles cachées"));
+    fich = menuBar()->addMenu(QStringLiteral("&Options"));
+    imprime = fich->addAction(QStringLiteral("&Imprimer le dessin 3D"));
+    quitte = fich->addAction(QStringLiteral("&Quitter"));
+    // Menu items run once the menu is done with them, since "&Quitter" unloads the window.
+    QPointer<Form7> self(this);
+    connect(imprime, &QAction::triggered, qApp, [self] { if (self) self->imprime_Click(); }, Qt::QueuedConnection);
+    connect(quitte, &QAction::triggered, qApp, [self] { if (self) self->quitte_Click(); }, Qt::QueuedConnection);
+    connect(DéfilementH1, &QScrollBar::valueChanged, this, [this] { DéfilementH1_Change(); });
+    connect(DéfilementV1, &QScrollBar::valueChanged, this, [this] { DéfilementV1_Change(); });
+    connect(surface(), &platform::PictureBox::mouseMove, this,
+            [this](int b, int s, float x, float y) { Form_MouseMove(b, s, x, y); });
+}
+
+void Form7::Form_Load()
+{
+    Module1.pasboucle = 1;
+    storeScreenSize();
+    Module1.style3d = kStyle;
+    setWindowState(windowState() | Qt::WindowMaximized);
+    surface()->AutoRedraw = true;
+    DéfilementH1->hide();
+    DéfilementV1->hide();
+    prepareLabels();
+}
+
+void Form7::Form_Resize()
+{
+    // Nothing to lay out or draw before the window shows, nor while it is an icon.
+    if (!isVisible() || isMinimized())
+        return;
+    storeScreenSize();
+    surface()->AutoRedraw = true;
+    layOut(true);
+    surface()->Cls();
+    Module1.phi = 0;
+    Module1.theta = 0;
+    Module1.phirad = 0;
+    Module1.thetarad = 0;
+    paintClock_ = true;
+    drawFuselage(kStyle, kStep);
+    paintClock_ = false;
+}
+
+void Form7::DéfilementH1_Change()
+{
+    surface()->Cls();
+    Module1.pi = float(4 * std::atan(1.0));
+    Module1.theta = float(DéfilementH1->value());
+    Module1.thetarad = Module1.theta * Module1.pi / 180;
+    platform::setAutoSizeCaption(Etiquette3, angleText(Module1.theta));
+    drawFuselage(kStyle, kStep);
+}
+
+void Form7::DéfilementV1_Change()
+{
+    surface()->Cls();
+    platform::setAutoSizeCaption(Etiquette3, angleText(Module1.theta));
+    Module1.pi = float(4 * std::atan(1.0));
+    Module1.phi = float(DéfilementV1->value());
+    Module1.phirad = Module1.phi * Module1.pi / 180;
+    setEtiquette5(angleText(Module1.phi));
+    drawFuselage(kStyle, kStep);
+}
+
+void Form7::Etiquette5_Change() { setEtiquette5(angleText(Module1.phi)); }
+
+void Form7::Form_MouseMove(int button, int, float x, float y)
+{
+    if (button != 1)
+        return;
+    const view3d::DragAngles a = view3d::dragAngles(x, y, Module1.largeurecran, Module1.hauteurecran);
+    DéfilementH1->setValue(a.theta);
+    DéfilementV1->setValue(a.phi);
+}
+
+void Form7::imprime_Click() { Form9::showFor3DWindow(); }
+
+void Form7::quitte_Click()
+{
+    DéfilementH1->setValue(0);
+    DéfilementV1->setValue(0);
+    forms::unload<Form7>(); // last: the window is gone
+}

@@ -1,0 +1,227 @@
+#include "view3d/Form9.h"
+
+#include "common/Module1.h"
+#include "platform/Fonts.h"
+#include "platform/Forms.h"
+#include "platform/MessageBox.h"
+#include "platform/Twips.h"
+#include "view3d/clockicon.h"
+
+#include <QApplication>
+#include <QPointer>
+
+using platform::setGeometryTw;
+
+namespace {
+
+QLabel* label(QWidget* parent, const QString& text, float l, float t, float w, float h)
+{
+    auto* x = new QLabel(text, parent);
+    x->setWordWrap(true);
+    x->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setGeometryTw(x, l, t, w, h);
+    return x;
+}
+
+QRadioButton* option(QWidget* parent, const QString& text, float l, float t, float w, float h)
+{
+    auto* x = new QRadioButton(text, parent);
+    setGeometryTw(x, l, t, w, h);
+    return x;
+}
+
+QComboBox* dropDown(QWidget* parent, const QString& prompt, const QStringList& items, float l, float t,
+                    float w, float h)
+{
+    auto* x = new QComboBox(parent);
+    x->addItems(items);
+    // The prompt shows until an item is picked; none is preselected.
+    x->setPlaceholderText(prompt);
+    x->setCurrentIndex(-1);
+    setGeometryTw(x, l, t, w, h);
+    return x;
+}
+
+QFrame* line(QWidget* parent, float y)
+{
+    auto* x = new QFrame(parent);
+    x->setFrameShape(QFrame::HLine);
+    x->setFrameShadow(QFrame::Sunken);
+    setGeometryTw(x, 0, y - 15, 5040, 30);
+    return x;
+}
+
+void setColour(QWidget* w, int r, int g, int b)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, QColor(r, g, b));
+    w->setPalette(p);
+}
+
+} // namespace
+
+Form9::Form9()
+{
+    setWindowTitle(QStringLiteral("Préparation de l'impression du dessin 3D"));
+    surface()->BackColor = platform::RGB(192, 220, 192);
+    surface()->Cls();
+    createControls();
+}
+
+void Form9::createControls()
+{
+    QWidget* c = client();
+    c->setFont(platform::mapFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+    Etiquette1 = label(c, QStringLiteral("La représentation 3D concerne le fuselage désigné:"), 720, 120, 1815, 615);
+    Etiquette2 = label(c, QString(), 2760, 360, 1455, 375);
+    setColour(Etiquette2, 192, 0, 0);
+    Etiquette3 = label(c, QStringLiteral("Dans le style:"), 1320, 960, 1215, 255);
+    Etiquette4 = label(c, QString(), 2640, 960, 2295, 255);
+
+    Cadre1 = new QGroupBox(QStringLiteral("Type de dessin"), c);
+    setGeometryTw(Cadre1, 120, 1320, 2295, 975);
+    Option1[0] = option(Cadre1, QStringLiteral("Dessin monochrome"), 0, 240, 2055, 255);
+    Option1[1] = option(Cadre1, QStringLiteral("Dessin couleur"), 0, 600, 2055, 255);
+    Cadre2 = new QGroupBox(QStringLiteral("Orientation du dessin"), c);
+    setGeometryTw(Cadre2, 2760, 1320, 2175, 975);
+    Option2[0] = option(Cadre2, QStringLiteral("Vertical"), 0, 240, 2055, 255);
+    Option2[1] = option(Cadre2, QStringLiteral("Horizontal"), 0, 600, 2055, 255);
+    Cadre3 = new QGroupBox(QStringLiteral("Type d'imprimante"), c);
+    setGeometryTw(Cadre3, 960, 2400, 3135, 1095);
+    typeprinter[0] = option(Cadre3, QStringLiteral("Imprimante A4"), 120, 360, 2775, 255);
+    typeprinter[1] = option(Cadre3, QStringLiteral("Imprimante de format supérieur"), 120, 720, 2895, 255);
+    formatprinter = dropDown(c, QStringLiteral("Format d'imprimante"),
+                             {QStringLiteral("A4 papier en continu"), QStringLiteral("A3"), QStringLiteral("A2"),
+                              QStringLiteral("A1"), QStringLiteral("A0")},
+                             960, 3480, 3135, 315);
+    Line1 = line(c, 3960);
+    Label1 = label(c,
+                   QStringLiteral("Penser à configurer l'orientation de l'imprimante en accord avec l'aspect du "
+                                  "dessin : dessin vertical => imprimante en mode \"portrait\" ; dessin "
+                                  "horizontal => imprimante en mode \"paysage\"."),
+                   120, 4080, 4815, 615);
+    setColour(Label1, 0, 0, 192);
+    mode = dropDown(c, QStringLiteral("Orientation de l'imprimante"),
+                    {QStringLiteral("Portrait"), QStringLiteral("Paysage")}, 840, 4800, 3375, 315);
+    copies = dropDown(c, QStringLiteral("Nombre de copies (1 par défaut)"),
+                      {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                       QStringLiteral("5")},
+                      840, 5280, 3375, 315);
+    qualite = dropDown(c, QStringLiteral("Qualité d'impression ( Normale par défaut)"),
+                       {QStringLiteral("Brouillon"), QStringLiteral("Normale"), QStringLiteral("Supérieure")}, 840,
+                       5760, 3375, 315);
+    Line2 = line(c, 6240);
+    Commande2[0] = new QPushButton(QStringLiteral("Imprimer"), c);
+    setGeometryTw(Commande2[0], 1320, 6600, 975, 375);
+    Commande2[0]->setDefault(true);
+    Commande2[1] = new QPushButton(QStringLiteral("Annuler"), c);
+    setGeometryTw(Commande2[1], 2520, 6600, 975, 375);
+    Image1 = new QLabel(c);
+    Image1->setPixmap(view3d::clockPixmap());
+    setGeometryTw(Image1, 4560, 6600, 495, 495);
+
+    connect(copies, &QComboBox::activated, this, [this] { copies_Click(); });
+    connect(formatprinter, &QComboBox::activated, this, [this] { formatprinter_Click(); });
+    connect(mode, &QComboBox::activated, this, [this] { mode_Click(); });
+    connect(qualite, &QComboBox::activated, this, [this] { qualite_Click(); });
+    for (int i = 0; i < 2; ++i)
+        connect(typeprinter[i], &QRadioButton::clicked, this, [this, i] { typeprinter_Click(i); });
+    // The buttons run once the click is over, since both can unload the window.
+    QPointer<Form9> self(this);
+    for (int i = 0; i < 2; ++i)
+        connect(Commande2[i], &QPushButton::clicked, qApp, [self, i] { if (self) self->Commande2_Click(i); },
+                Qt::QueuedConnection);
+}
+
+void Form9::showFor3DWindow()
+{
+    Form9* f = forms::get<Form9>();
+    if (f->nothingToPrint()) {
+        forms::unload<Form9>();
+        return;
+    }
+    f->Show();
+}
+
+void Form9::Form_Load()
+{
+    // Placed by these two constants, not by the window's own outer size.
+    const float top = (Module1.hauteurecran - 5460) / 2;
+    const float left = (Module1.largeurecran - 5145) / 2;
+    resize(platform::twipsToPixelsX(5025), platform::twipsToPixelsY(7095));
+    setFixedSize(size());
+    move(std::max(0, platform::twipsToPixelsX(left)), std::max(0, platform::twipsToPixelsY(top)));
+
+    orientation = 2;
+    nbcopies = 1;
+    qualiteimpression = -3;
+    typeprinter[0]->setChecked(true);
+    typeprinter_Click(0);
+    Image1->hide();
+    Etiquette2->setText(Module1.nomgenerique);
+    Etiquette2->setFont(platform::mapFont(QStringLiteral("MS Sans Serif"), 14, false));
+    Option1[0]->setChecked(true);
+    Option2[1]->setChecked(true);
+    if (Module1.style3d == QLatin1String("squelette")) {
+        Etiquette4->setText(QStringLiteral("Squelette"));
+    } else if (Module1.style3d == QLatin1String("cache")) {
+        Etiquette4->setText(QStringLiteral("Parties invisibles cachées"));
+    } else {
+        platform::msgBox(QStringLiteral("Aucun dessin n'est disponible pour l'impression"),
+                         platform::MsgIcon::Exclamation, platform::MsgButtons::Ok,
+                         QStringLiteral("Pas de données disponibles"));
+        nothingToPrint_ = true; // the window that asked for it unloads it
+    }
+}
+
+void Form9::copies_Click()
+{
+    const int i = copies->currentIndex();
+    if (i >= 0 && i <= 4)
+        nbcopies = std::int16_t(i + 1);
+}
+
+void Form9::formatprinter_Click()
+{
+    static const char* const keys[] = {"A4", "A3", "A2", "A1", "A0"};
+    const int i = formatprinter->currentIndex();
+    if (i < 0 || i > 4)
+        return;
+    Module1.indexliste = float(i);
+    Module1.printformat = QString::fromLatin1(keys[i]);
+}
+
+void Form9::mode_Click()
+{
+    const int i = mode->currentIndex();
+    if (i == 0) orientation = 1;
+    if (i == 1) orientation = 2;
+}
+
+void Form9::qualite_Click()
+{
+    const int i = qualite->currentIndex();
+    if (i == 0) qualiteimpression = -1;
+    if (i == 1) qualiteimpression = -3;
+    if (i == 2) qualiteimpression = -4;
+}
+
+void Form9::typeprinter_Click(int)
+{
+    if (typeprinter[0]->isChecked())
+        formatprinter->hide();
+    if (typeprinter[1]->isChecked()) {
+        formatprinter->show();
+        Module1.printformat = QStringLiteral("absent");
+    }
+}
+
+void Form9::Commande2_Click(int index)
+{
+    if (index == 0 && !print3D())
+        return; // refused: the window stays open with its settings
+    if (index != 0 && index != 1)
+        return;
+    Image1->hide();
+    forms::unload<Form9>(); // last: the window is gone
+}

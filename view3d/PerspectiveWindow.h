@@ -1,0 +1,57 @@
+#pragma once
+// What the two 3D windows share: the angle scroll bars, the labels, the
+// busy clock, their layout, and one drawing of the turned fuselage with its
+// failure told once.
+#include "platform/Form.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+class PerspectiveWindow : public platform::Form {
+    Q_OBJECT
+public:
+    PerspectiveWindow();
+
+    // Controls
+    QScrollBar* DéfilementH1; // θ, -180 to 180
+    QScrollBar* DéfilementV1; // φ, -180 (top) to 180
+    QLabel* Etiquette1;       // generic name
+    QLabel* Etiquette2;       // "q=" in the symbol face: θ
+    QLabel* Etiquette3;       // value of θ
+    QLabel* Etiquette4;       // "j=" in the symbol face: φ
+    QLabel* Etiquette5;       // value of φ
+    QLabel* Etiquette6;       // logo
+    QLabel* horlo;            // busy clock, shown while a drawing is made
+
+    // Drawings made since the window was created (each one a full run).
+    int drawingCount() const { return drawings_; }
+
+protected:
+    // The layout of Form_Resize from the outer size; `symbolFonts` sets the
+    // symbol face on the two angle signs (the hidden-line window does, the
+    // wireframe window has it from its creation).
+    void layOut(bool symbolFonts);
+    // Prepares the labels at load.
+    void prepareLabels();
+    // One drawing: clock shown, the run, clock hidden; a failure is told
+    // once, until a drawing succeeds again.
+    void drawFuselage(const QString& style, float step);
+    // The outer size into `largeurecran` and `hauteurecran`.
+    void storeScreenSize();
+
+    // Sets the text of Etiquette5; a change runs etiquette5Changed().
+    void setEtiquette5(const QString& text);
+    virtual void etiquette5Changed() {}
+
+    void setSignCaption(QLabel* label, const QString& symbolText);
+
+    // Whether the busy clock is painted before the drawing (the opening one).
+    bool paintClock_ = false;
+
+private:
+    bool failureShown_ = false;
+    int drawings_ = 0;
+};
+
+// "Text of a number" followed by the degree sign: " 30°", "-15°".
+QString angleText(float degrees);
