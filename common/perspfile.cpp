@@ -52,7 +52,11 @@ std::int64_t roundedDigits(const Exact& v, int q, bool& fits)
     return N;
 }
 
-void appendF4(QByteArray& out, float v)
+// Writes the item at p, which has room for kItemRoom characters, and
+// returns its end.
+constexpr int kItemRoom = 24;
+
+char* appendF4(char* p, float v)
 {
     std::uint32_t bits;
     std::memcpy(&bits, &v, sizeof bits);
@@ -62,9 +66,11 @@ void appendF4(QByteArray& out, float v)
     // of two (with the float below them closer than the one above), and
     // values written with an exponent go the long way.
     if (exponentBits == 0 || exponentBits == 0xff || (bits & 0x7fffff) == 0 || double(a) < 1e-4 || a >= 1e7f) {
-        out += records::numberText(v).toLatin1();
-        out += ' ';
-        return;
+        const QByteArray t = records::numberText(v).toLatin1();
+        const qsizetype n = std::min<qsizetype>(t.size(), kItemRoom - 1);
+        std::memcpy(p, t.constData(), size_t(n));
+        p[n] = ' ';
+        return p + n + 1;
     }
     Exact e{std::int64_t((bits & 0x7fffff) | 0x800000), int(exponentBits) - 150, -4};
     while (e.x < 6 && double(a) >= kNextPow10[e.x + 4])
@@ -103,7 +109,7 @@ void appendF4(QByteArray& out, float v)
     while (m > 1 && digits[m - 1] == '0')
         --m;
 
-    char s[32];
+    char* s = p;
     int k = 0;
     s[k++] = v < 0 ? '-' : ' ';
     if (x >= 7) {
@@ -131,7 +137,7 @@ void appendF4(QByteArray& out, float v)
             s[k++] = digits[i];
     }
     s[k++] = ' ';
-    out.append(s, k);
+    return p + k;
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -175,14 +181,20 @@ bool write(const QString& path, const Drawing& d)
     const size_t count = std::min(d.X.size(), d.Y.size());
     QByteArray bytes;
     if (count > 0) {
-        bytes.reserve(qsizetype(64 + 28 * count));
-        bytes += records::toWindows1252(d.name);
-        bytes += "\r\n";
+        const QByteArray name = records::toWindows1252(d.name);
+        bytes.resize(qsizetype(name.size() + 2 + count * (2 * kItemRoom + 2)));
+        char* p = bytes.data();
+        std::memcpy(p, name.constData(), size_t(name.size()));
+        p += name.size();
+        *p++ = '\r';
+        *p++ = '\n';
         for (size_t j = 0; j < count; ++j) {
-            appendF4(bytes, d.X[j]);
-            appendF4(bytes, d.Y[j]);
-            bytes += "\r\n";
+            p = appendF4(p, d.X[j]);
+            p = appendF4(p, d.Y[j]);
+            *p++ = '\r';
+            *p++ = '\n';
         }
+        bytes.truncate(p - bytes.data());
     }
     // Rewritten in place and cut to its new length: a scratch file written
     // at every drawing needs no safe replacement, and truncating first would

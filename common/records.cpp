@@ -2,7 +2,7 @@
 #include "common/records.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <utility>
 
 #include <algorithm>
 #include <charconv>
@@ -22,7 +22,8 @@ constexpr int kDoubleDigits = 15;
 // |v| = d1.d2d3... × 10^exponent, with the fewest digits (at most maxDigits)
 // that read back as v in its own type.
 struct Decimal {
-    std::string digits;
+    char digits[24];
+    int count = 0;
     int exponent = 0;
 };
 
@@ -42,53 +43,78 @@ Decimal shortestDecimal(T v, int maxDigits)
     Decimal d;
     const char* p = buf;
     for (; p < r.ptr && *p != 'e'; ++p)
-        if (*p != '.')
-            d.digits += *p;
+        if (*p != '.' && d.count < int(sizeof d.digits))
+            d.digits[d.count++] = *p;
     const char* e = p + 1;
     if (e < r.ptr && *e == '+')
         ++e;
     std::from_chars(e, r.ptr, d.exponent);
-    while (d.digits.size() > 1 && d.digits.back() == '0')
-        d.digits.pop_back();
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
     return d;
 }
 
-// The written form without its trailing blank. The exponent form is used
-// when the decimal exponent is below -4 or reaches the precision, as BASIC
-// prints numbers: 1E+07 for a float, 1E+15 for a double, 2.5E-05, while
-// .0001 and 1234567 stay plain. Non-finite values (never written by a sound
-// calculation) are written so that the reader gives them back.
+// The written form without its trailing blank, into out (at least 48
+// chars); returns its length. The exponent form is used when the decimal
+// exponent is below -4 or reaches the precision, as BASIC prints numbers:
+// 1E+07 for a float, 1E+15 for a double, 2.5E-05, while .0001 and 1234567
+// stay plain. Non-finite values (never written by a sound calculation) are
+// written so that the reader gives them back.
+template <typename T>
+int numberChars(T v, int precision, char* out)
+{
+    auto put = [out](const char* text) {
+        int n = 0;
+        for (; text[n]; ++n)
+            out[n] = text[n];
+        return n;
+    };
+    if (std::isnan(v))
+        return put(" NaN");
+    if (std::isinf(v))
+        return put(v < 0 ? "-Inf" : " Inf");
+    if (v == 0)
+        return put(" 0"); // negative zero too
+    const Decimal d = shortestDecimal(std::fabs(v), precision);
+    const int x = d.exponent;
+    const int n = d.count;
+    int k = 0;
+    out[k++] = v < 0 ? '-' : ' ';
+    if (x < -4 || x >= precision) {
+        out[k++] = d.digits[0];
+        if (n > 1) {
+            out[k++] = '.';
+            for (int i = 1; i < n; ++i)
+                out[k++] = d.digits[i];
+        }
+        out[k++] = 'E';
+        out[k++] = x < 0 ? '-' : '+';
+        const int ax = std::abs(x);
+        if (ax >= 100)
+            out[k++] = char('0' + ax / 100);
+        out[k++] = char('0' + (ax / 10) % 10);
+        out[k++] = char('0' + ax % 10);
+    } else if (x >= 0) {
+        for (int i = 0; i <= x || i < n; ++i) {
+            if (i == x + 1)
+                out[k++] = '.';
+            out[k++] = i < n ? d.digits[i] : '0';
+        }
+    } else {
+        out[k++] = '.';
+        for (int i = 0; i < -x - 1; ++i)
+            out[k++] = '0';
+        for (int i = 0; i < n; ++i)
+            out[k++] = d.digits[i];
+    }
+    return k;
+}
+
 template <typename T>
 QString formatNumber(T v, int precision)
 {
-    if (std::isnan(v))
-        return QStringLiteral(" NaN");
-    if (std::isinf(v))
-        return v < 0 ? QStringLiteral("-Inf") : QStringLiteral(" Inf");
-    if (v == 0)
-        return QStringLiteral(" 0"); // negative zero too
-    const Decimal d = shortestDecimal(std::fabs(v), precision);
-    const int x = d.exponent;
-    const int n = int(d.digits.size());
-    std::string s(1, v < 0 ? '-' : ' ');
-    if (x < -4 || x >= precision) {
-        s += d.digits[0];
-        if (n > 1)
-            s += '.' + d.digits.substr(1);
-        s += x < 0 ? "E-" : "E+";
-        std::string e = std::to_string(std::abs(x));
-        if (e.size() < 2)
-            e.insert(0, 1, '0');
-        s += e;
-    } else if (x >= 0) {
-        if (n <= x + 1)
-            s += d.digits + std::string(std::size_t(x + 1 - n), '0');
-        else
-            s += d.digits.substr(0, std::size_t(x + 1)) + '.' + d.digits.substr(std::size_t(x + 1));
-    } else {
-        s += '.' + std::string(std::size_t(-x - 1), '0') + d.digits;
-    }
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    char buf[48];
+    return QString::fromLatin1(buf, numberChars(v, precision, buf));
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -172,10 +198,16 @@ bool belowOne(std::string_view s)
 template <typename T>
 bool parseNumber(std::string_view prefix, T& out)
 {
-    std::string t(prefix.substr(prefix[0] == '+' ? 1 : 0));
-    for (char& c : t)
-        if (c == 'd' || c == 'D')
-            c = 'e';
+    std::string_view body = prefix.substr(prefix[0] == '+' ? 1 : 0);
+    std::string copy;
+    if (body.find_first_of("dD") != std::string_view::npos) {
+        copy.assign(body);
+        for (char& c : copy)
+            if (c == 'd' || c == 'D')
+                c = 'e';
+        body = copy;
+    }
+    const std::string_view t = body;
     T v{};
     const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
     if (r.ec == std::errc()) {
@@ -216,14 +248,16 @@ double leadingNumber(const QString& text)
 RecordWriter::RecordWriter(const QString& path, OpenMode mode)
     : path_(path)
 {
-    if (mode == OpenMode::Write) {
-        auto f = std::make_unique<QSaveFile>(path);
-        f->setDirectWriteFallback(true); // a writable file in a read-only folder
-        ok_ = f->open(QIODevice::WriteOnly);
-        file_ = std::move(f);
-    } else if (mode == OpenMode::Append) {
+    // Working files are scratch data rewritten at every step (at every mouse
+    // move while shaping): they are written straight, without waiting for
+    // the disk; a write that fails removes the file rather than leave half
+    // of it.
+    if (mode == OpenMode::Write || mode == OpenMode::Append) {
         auto f = std::make_unique<QFile>(path);
-        ok_ = f->open(QIODevice::WriteOnly | QIODevice::Append);
+        const auto flags = mode == OpenMode::Write ? QIODevice::WriteOnly | QIODevice::Truncate
+                                                   : QIODevice::WriteOnly | QIODevice::Append;
+        ok_ = f->open(flags);
+        truncated_ = mode == OpenMode::Write;
         file_ = std::move(f);
     }
     if (!ok_)
@@ -238,52 +272,67 @@ QString RecordWriter::path() const { return path_; }
 
 RecordWriter& RecordWriter::f4(float v)
 {
-    line_ += numberText(v).toLatin1() + ' ';
+    char buf[48];
+    const int n = numberChars(v, kFloatDigits, buf);
+    buf[n] = ' ';
+    pending_.append(buf, std::size_t(n) + 1);
+    recordOpen_ = true;
     return *this;
 }
 
 RecordWriter& RecordWriter::f8(double v)
 {
-    line_ += numberText(v).toLatin1() + ' ';
+    char buf[48];
+    const int n = numberChars(v, kDoubleDigits, buf);
+    buf[n] = ' ';
+    pending_.append(buf, std::size_t(n) + 1);
+    recordOpen_ = true;
     return *this;
 }
 
 RecordWriter& RecordWriter::i16(std::int16_t v)
 {
-    line_ += numberText(v).toLatin1() + ' ';
+    pending_ += numberText(v).toStdString() + ' ';
+    recordOpen_ = true;
     return *this;
 }
 
 RecordWriter& RecordWriter::text(const QString& t)
 {
-    line_ += toWindows1252(t);
+    pending_ += toWindows1252(t).toStdString();
+    recordOpen_ = true;
     return *this;
 }
 
 void RecordWriter::endRecord()
 {
-    line_ += "\r\n";
-    if (file_ && ok_ && file_->write(line_) != line_.size())
+    pending_ += "\r\n";
+    recordOpen_ = false;
+    if (pending_.size() >= (1u << 20))
+        writePending();
+}
+
+void RecordWriter::writePending()
+{
+    if (file_ && ok_ && !pending_.empty()
+        && file_->write(pending_.data(), qint64(pending_.size())) != qint64(pending_.size()))
         ok_ = false;
-    line_.clear();
+    pending_.clear();
 }
 
 bool RecordWriter::close()
 {
     if (!file_)
         return ok_;
-    if (!line_.isEmpty())
+    if (recordOpen_)
         endRecord();
-    if (auto* save = qobject_cast<QSaveFile*>(file_.get())) {
-        if (!ok_)
-            save->cancelWriting(); // keep the earlier file
-        ok_ = save->commit() && ok_;
-    } else {
-        ok_ = file_->flush() && ok_;
-        file_->close();
-        ok_ = ok_ && file_->error() == QFileDevice::NoError;
-    }
+    writePending();
+    ok_ = file_->flush() && ok_;
+    file_->close();
+    ok_ = ok_ && file_->error() == QFileDevice::NoError;
     file_.reset();
+    if (!ok_ && truncated_)
+        QFile::remove(path_);
     return ok_;
 }
 
@@ -312,42 +361,42 @@ bool RecordReader::ok() const { return ok_; }
 bool RecordReader::atEnd() const
 {
     int p = pos_;
-    while (p < data_.size() && (isBlank(data_[p]) || isLineEnd(data_[p])))
+    while (p < data_.size() && (isBlank(std::as_const(data_)[p]) || isLineEnd(std::as_const(data_)[p])))
         ++p;
     return p >= data_.size();
 }
 
 void RecordReader::skipSeparatorAfterItem()
 {
-    while (pos_ < data_.size() && isBlank(data_[pos_]))
+    while (pos_ < data_.size() && isBlank(std::as_const(data_)[pos_]))
         ++pos_;
     if (pos_ >= data_.size())
         return;
-    if (data_[pos_] == ',') {
+    if (std::as_const(data_)[pos_] == ',') {
         ++pos_;
-    } else if (data_[pos_] == '\r') {
+    } else if (std::as_const(data_)[pos_] == '\r') {
         ++pos_;
-        if (pos_ < data_.size() && data_[pos_] == '\n')
+        if (pos_ < data_.size() && std::as_const(data_)[pos_] == '\n')
             ++pos_;
-    } else if (data_[pos_] == '\n') {
+    } else if (std::as_const(data_)[pos_] == '\n') {
         ++pos_;
     }
 }
 
-bool RecordReader::numberToken(QByteArray& token)
+bool RecordReader::numberToken(std::string_view& token)
 {
     // A line left with no item sends the number to the next line.
-    while (pos_ < data_.size() && (isBlank(data_[pos_]) || isLineEnd(data_[pos_])))
+    while (pos_ < data_.size() && (isBlank(std::as_const(data_)[pos_]) || isLineEnd(std::as_const(data_)[pos_])))
         ++pos_;
     if (pos_ >= data_.size()) {
         ok_ = false; // read past the end
         return false;
     }
     const int start = pos_;
-    while (pos_ < data_.size() && !isBlank(data_[pos_]) && !isLineEnd(data_[pos_])
-           && data_[pos_] != ',')
+    while (pos_ < data_.size() && !isBlank(std::as_const(data_)[pos_]) && !isLineEnd(std::as_const(data_)[pos_])
+           && std::as_const(data_)[pos_] != ',')
         ++pos_;
-    token = data_.mid(start, pos_ - start);
+    token = std::string_view(data_.constData() + start, std::size_t(pos_ - start));
     skipSeparatorAfterItem();
     return true;
 }
@@ -357,12 +406,11 @@ namespace {
 // The number of a token: its leading number, or the non-finite forms the
 // writer uses; false (with 0) when it holds none or one out of range.
 template <typename T>
-bool tokenValue(const QByteArray& token, T& v)
+bool tokenValue(std::string_view s, T& v)
 {
-    const std::string_view s(token.constData(), std::size_t(token.size()));
     const std::size_t n = numberPrefix(s);
     if (n == 0) {
-        const QByteArray t = token.toLower();
+        const QByteArray t = QByteArray(s.data(), qsizetype(s.size())).toLower();
         if (t == "nan" || t == "-nan") {
             v = std::numeric_limits<T>::quiet_NaN();
             return true;
@@ -385,7 +433,7 @@ bool tokenValue(const QByteArray& token, T& v)
 
 bool RecordReader::f4(float& v)
 {
-    QByteArray token;
+    std::string_view token;
     if (!numberToken(token)) {
         v = 0;
         return false;
@@ -398,7 +446,7 @@ bool RecordReader::f4(float& v)
 
 bool RecordReader::f8(double& v)
 {
-    QByteArray token;
+    std::string_view token;
     if (!numberToken(token)) {
         v = 0;
         return false;
@@ -411,7 +459,7 @@ bool RecordReader::f8(double& v)
 
 bool RecordReader::i16(std::int16_t& v)
 {
-    QByteArray token;
+    std::string_view token;
     double d = 0;
     v = 0;
     if (!numberToken(token))
@@ -428,7 +476,7 @@ bool RecordReader::i16(std::int16_t& v)
 bool RecordReader::text(QString& t)
 {
     t.clear();
-    while (pos_ < data_.size() && isBlank(data_[pos_]))
+    while (pos_ < data_.size() && isBlank(std::as_const(data_)[pos_]))
         ++pos_;
     if (pos_ >= data_.size()) {
         ok_ = false;
@@ -436,16 +484,16 @@ bool RecordReader::text(QString& t)
     }
     int start = pos_;
     int end = pos_;
-    if (data_[pos_] == '"') {
+    if (std::as_const(data_)[pos_] == '"') {
         // A quoted text runs to its closing quote (or, lacking one, the line end).
         start = ++pos_;
-        while (pos_ < data_.size() && data_[pos_] != '"' && !isLineEnd(data_[pos_]))
+        while (pos_ < data_.size() && std::as_const(data_)[pos_] != '"' && !isLineEnd(std::as_const(data_)[pos_]))
             ++pos_;
         end = pos_;
-        if (pos_ < data_.size() && data_[pos_] == '"')
+        if (pos_ < data_.size() && std::as_const(data_)[pos_] == '"')
             ++pos_;
     } else {
-        while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_]))
+        while (pos_ < data_.size() && std::as_const(data_)[pos_] != ',' && !isLineEnd(std::as_const(data_)[pos_]))
             ++pos_;
         end = pos_;
     }
@@ -462,12 +510,12 @@ bool RecordReader::line(QString& t)
         return false;
     }
     const int start = pos_;
-    while (pos_ < data_.size() && !isLineEnd(data_[pos_]))
+    while (pos_ < data_.size() && !isLineEnd(std::as_const(data_)[pos_]))
         ++pos_;
     t = fromWindows1252(data_.mid(start, pos_ - start));
-    if (pos_ < data_.size() && data_[pos_] == '\r')
+    if (pos_ < data_.size() && std::as_const(data_)[pos_] == '\r')
         ++pos_;
-    if (pos_ < data_.size() && data_[pos_] == '\n')
+    if (pos_ < data_.size() && std::as_const(data_)[pos_] == '\n')
         ++pos_;
     return true;
 }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace records {
 
@@ -46,9 +48,9 @@ void deleteFile(const QString& path);
 QByteArray toWindows1252(const QString& text);
 QString fromWindows1252(const QByteArray& bytes);
 
-// Writes records to one file opened in write or append mode. In write mode
-// the new content replaces the old file only when it was written whole, so a
-// failed write (disk full...) leaves the earlier file as it was.
+// Writes records to one file opened in write or append mode. A write mode
+// file that could not be written whole (disk full...) is removed, so no
+// half-written file is ever read as a complete one.
 class RecordWriter {
 public:
     RecordWriter(const QString& path, OpenMode mode);
@@ -72,7 +74,10 @@ public:
 private:
     std::unique_ptr<QFileDevice> file_;
     QString path_;
-    QByteArray line_;
+    void writePending();
+    std::string pending_; // records not yet written: written in large blocks
+    bool recordOpen_ = false;
+    bool truncated_ = false; // opened in write mode
     bool ok_ = false;
 };
 
@@ -108,7 +113,7 @@ public:
 
 private:
     RecordReader() = default;
-    bool numberToken(QByteArray& token);
+    bool numberToken(std::string_view& token);
     void skipSeparatorAfterItem();
 
     QByteArray data_;

@@ -154,7 +154,9 @@ void Surface::PSet(float x, float y, int color)
     op.kind = DrawOp::Kind::Point;
     op.x1 = x; op.y1 = y; op.color = c;
     record(op);
-    if (QPainter* p = painter()) {
+    if (DrawStyle != Invisible && paintPoint(dev(x, y), std::max(1, DrawWidth), c)) {
+        donePainting();
+    } else if (QPainter* p = painter()) {
         if (DrawStyle != Invisible) {
             const double w = std::max(1, DrawWidth);
             const QPointF d = dev(x, y);
@@ -187,7 +189,15 @@ QFont Surface::currentFont() const
 {
     // Points to device pixels: 20 twips per point.
     const int px = int(FontSize * 20.0 * pixelsPerTwipY() + 0.5);
-    return mapFontPixels(FontName, px, FontBold);
+    // The same font is kept while the settings stay, so its glyphs and
+    // metrics are looked up once, not at every text.
+    if (px != fontPixels_ || FontBold != fontBold_ || FontName != fontName_) {
+        font_ = mapFontPixels(FontName, px, FontBold);
+        fontPixels_ = px;
+        fontBold_ = FontBold;
+        fontName_ = FontName;
+    }
+    return font_;
 }
 
 float Surface::TextWidth(const QString& text) const
@@ -373,6 +383,33 @@ void ImageSurface::paintLineBatch(const std::vector<QPointF>& pts, bool chained,
         for (size_t i = 1; i < pts.size(); i += 2)
             setSegment(bits, stride, w, h, pts[i - 1], pts[i], c);
     }
+}
+
+bool ImageSurface::paintPoint(const QPointF& centre, int width, int rgb)
+{
+    if (image_.isNull())
+        return false;
+    const QImage::Format f = image_.format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    // The pixels an aliased fill of the width x width square covers.
+    const double half = width / 2.0;
+    const int x0 = std::max(0, qRound(centre.x() - half));
+    const int y0 = std::max(0, qRound(centre.y() - half));
+    const int x1 = std::min(image_.width(), qRound(centre.x() + half));
+    const int y1 = std::min(image_.height(), qRound(centre.y() + half));
+    if (x0 >= x1 || y0 >= y1)
+        return true; // outside the image: nothing to set
+    // The painter kept open on the image paints straight into the same
+    // pixels (an image being painted is deep-copied, never shared); an
+    // image shared with a copy is detached first, as the painter would.
+    QRgb* bits = image_.isDetached() ? reinterpret_cast<QRgb*>(const_cast<uchar*>(image_.constBits()))
+                                     : reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const QRgb c = qRgb(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
+    for (int y = y0; y < y1; ++y)
+        std::fill(bits + y * stride + x0, bits + y * stride + x1, c);
+    return true;
 }
 
 double ImageSurface::pixelsPerTwipX() const { return 1.0 / screenTwipsPerPixelX(); }

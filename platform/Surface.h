@@ -2,6 +2,7 @@
 // The drawing operations shared by picture boxes, windows and the printer.
 // Coordinates in twips (x right, y down). Every operation is painted on the
 // surface's device and appended to an operation log that tests read.
+#include <QFont>
 #include <QImage>
 #include <QPointF>
 #include <QString>
@@ -83,6 +84,10 @@ protected:
     void clearLog() { ops_.clear(); }
     QFont currentFont() const;
 
+    // Paints a point `width` device pixels square centred on `centre`
+    // straight into the device; false when the device cannot, and the
+    // painter does it.
+    virtual bool paintPoint(const QPointF& /*centre*/, int /*width*/, int /*rgb*/) { return false; }
     // Whether solid lines of width 1 may be painted in batches: a run of
     // such lines in one colour goes to the painter in one call (a polyline
     // when each starts where the last ended). The device must then call
@@ -101,6 +106,11 @@ private:
     bool queueLine(const QPointF& a, const QPointF& b, int rgb);
 
     std::vector<DrawOp> ops_;
+    // The font of the last text and the settings it was made for.
+    mutable QFont font_;
+    mutable QString fontName_;
+    mutable int fontPixels_ = -1;
+    mutable bool fontBold_ = false;
     std::vector<QPointF> pending_; // queued lines: a chain of points, or pairs when not chained
     int pendingColor_ = 0;
     bool pendingChained_ = true;
@@ -128,6 +138,9 @@ protected:
     // Solid lines one pixel wide are set straight into the image: the
     // painter's stroker costs some twenty times as much per pixel.
     void paintLineBatch(const std::vector<QPointF>& pts, bool chained, int rgb) override;
+    // Points are set straight into the image too: a traced curve is drawn as
+    // thousands of them at every move of a drag.
+    bool paintPoint(const QPointF& centre, int width, int rgb) override;
     // Called after every painted operation.
     virtual void changed() {}
 

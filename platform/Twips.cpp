@@ -8,18 +8,25 @@
 namespace platform {
 
 namespace {
-double dpiX()
+// The screen's logical resolution, asked once the screen exists: every
+// drawing operation converts its twips with it.
+double dpi(bool horizontal)
 {
+    static double known[2] = {0, 0};
+    double& d = known[horizontal ? 0 : 1];
+    if (d > 0)
+        return d;
     const QScreen* s = QGuiApplication::primaryScreen();
-    const double d = s ? s->logicalDotsPerInchX() : 96.0;
-    return d > 0 ? d : 96.0;
+    if (!s)
+        return 96.0;
+    const double v = horizontal ? s->logicalDotsPerInchX() : s->logicalDotsPerInchY();
+    if (v <= 0)
+        return 96.0;
+    d = v;
+    return d;
 }
-double dpiY()
-{
-    const QScreen* s = QGuiApplication::primaryScreen();
-    const double d = s ? s->logicalDotsPerInchY() : 96.0;
-    return d > 0 ? d : 96.0;
-}
+double dpiX() { return dpi(true); }
+double dpiY() { return dpi(false); }
 
 float prop(const QWidget* w, const char* name, double fallback)
 {

@@ -276,8 +276,9 @@ TEST_F(Print3DTest, ColourWireframePrintoutDiffersOnlyInGeneratorColours)
         ++generatorsSeen;
         const bool front = m.color == RGB(0, 0, 0);
         EXPECT_EQ(c.color, front ? RGB(255, 0, 0) : RGB(0, 0, 100));
-        if (!front)
+        if (!front) {
             EXPECT_EQ(m.color, RGB(100, 100, 100));
+        }
     }
     EXPECT_EQ(generatorsSeen, size_t(3 * 61));
     bool negative = false;
