@@ -3,7 +3,9 @@
 #include "platform/Icons.h"
 #include "platform/Twips.h"
 
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 
 namespace platform {
 
@@ -38,6 +40,13 @@ void Form::Show()
     show();
     raise();
     activateWindow();
+}
+
+void Form::maximize()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void Form::centreOn(float screenWidth, float screenHeight, float width, float height)

@@ -245,10 +245,15 @@ void Surface::PaintPicture(const QImage& picture, float x, float y, float width,
     if (picture.isNull())
         return;
     if (QPainter* p = painter()) {
-        p->setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p->drawImage(QRectF(dev(x, y), dev(x + width, y + height)), picture);
+        paintStretched(*p, QRectF(dev(x, y), dev(x + width, y + height)), picture);
         donePainting();
     }
+}
+
+void Surface::paintStretched(QPainter& p, const QRectF& target, const QImage& picture)
+{
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(target, picture);
 }
 
 void Surface::Cls()
@@ -410,6 +415,33 @@ bool ImageSurface::paintPoint(const QPointF& centre, int width, int rgb)
     for (int y = y0; y < y1; ++y)
         std::fill(bits + y * stride + x0, bits + y * stride + x1, c);
     return true;
+}
+
+void ImageSurface::paintStretched(QPainter& p, const QRectF& target, const QImage& picture)
+{
+    // An opaque picture covers the pixels whose centres lie in the target;
+    // one with transparency is kept with its transparency.
+    const bool opaque = !picture.hasAlphaChannel();
+    const QRect covered(QPoint(int(std::ceil(target.left() - 0.5)), int(std::ceil(target.top() - 0.5))),
+                        QPoint(int(std::ceil(target.right() - 0.5)) - 1, int(std::ceil(target.bottom() - 0.5)) - 1));
+    const QRect area = (opaque ? covered : target.toAlignedRect()).intersected(image_.rect());
+    if (area.isEmpty())
+        return;
+    if (picture.cacheKey() != stretchedKey_ || target != stretchedTarget_ || area != stretchedArea_) {
+        // Stretched once with the same painter settings, shifted by whole
+        // pixels: the same pixels as painted directly.
+        QImage img(area.size(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter q(&img);
+        q.translate(-area.topLeft());
+        Surface::paintStretched(q, target, picture);
+        q.end();
+        stretched_ = std::move(img);
+        stretchedKey_ = picture.cacheKey();
+        stretchedTarget_ = target;
+        stretchedArea_ = area;
+    }
+    p.drawImage(area.topLeft(), stretched_);
 }
 
 double ImageSurface::pixelsPerTwipX() const { return 1.0 / screenTwipsPerPixelX(); }

@@ -84,6 +84,9 @@ protected:
     void clearLog() { ops_.clear(); }
     QFont currentFont() const;
 
+    // Paints a picture stretched over `target` (device pixels); by default
+    // through the painter, smoothly.
+    virtual void paintStretched(QPainter& p, const QRectF& target, const QImage& picture);
     // Paints a point `width` device pixels square centred on `centre`
     // straight into the device; false when the device cannot, and the
     // painter does it.
@@ -141,12 +144,19 @@ protected:
     // Points are set straight into the image too: a traced curve is drawn as
     // thousands of them at every move of a drag.
     bool paintPoint(const QPointF& centre, int width, int rgb) override;
+    // The last picture is kept as stretched: the views repaint the same
+    // image at the same size at every move of a drag.
+    void paintStretched(QPainter& p, const QRectF& target, const QImage& picture) override;
     // Called after every painted operation.
     virtual void changed() {}
 
 private:
     mutable QImage image_;
     mutable QPainter* painter_ = nullptr; // kept open between operations
+    QImage stretched_;          // the last picture as painted over stretchedArea_
+    qint64 stretchedKey_ = 0;   // its picture's cache key
+    QRectF stretchedTarget_;
+    QRect stretchedArea_;
 };
 
 } // namespace platform

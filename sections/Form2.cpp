@@ -53,7 +53,7 @@ Form2::Form2()
     connect(multifeuil, &QAction::triggered, this, [this] { multifeuil_Click(); });
 }
 
-void Form2::Form_Load() { setWindowState(windowState() | Qt::WindowMaximized); }
+void Form2::Form_Load() { maximize(); }
 
 void Form2::setOutputMenusEnabled(bool on)
 {

@@ -91,7 +91,7 @@ void Form4::connectControls()
 void Form4::Form_Load()
 {
     Module1.pi = float(4 * std::atan(1.0));
-    setWindowState(windowState() | Qt::WindowMaximized);
+    maximize();
     Label1->hide();
     Label2->hide();
     Module1.compteur = 0; // no point drawn yet

@@ -91,8 +91,8 @@ void Form1::createControls()
     Label1->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 192); }"));
     Label10->setStyleSheet(css(Qt::yellow, Qt::red));
     Label11->setStyleSheet(css(Qt::yellow, Qt::red));
-    Label4->setStyleSheet(css(Qt::yellow, QColor(100, 100, 100)));
-    Label5->setStyleSheet(css(Qt::yellow, QColor(100, 100, 100)));
+    Label4->setStyleSheet(css(Qt::yellow, Qt::black)); // the system's window-frame colour
+    Label5->setStyleSheet(css(Qt::yellow, Qt::black));
     QFont hint = mapFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     Label12->setFont(hint);
     Label12->setStyleSheet(css(Qt::red, Qt::yellow));
@@ -140,10 +140,7 @@ void Form1::Form_Load()
     Drive1->setDrive(driveOf(Dir1->Path()));
     Module1.repertoire = Dir1->Path();
     showWorkingFolder();
-    // Maximised; without a window manager to do it, take the whole screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
-    setWindowState(windowState() | Qt::WindowMaximized);
+    maximize();
     Text1->setText(QString());
     Text2->setText(QString());
     Module1.longueur = 0;

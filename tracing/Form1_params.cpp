@@ -127,11 +127,7 @@ void Form1::Drive1_Change()
 {
     if (revertingFolder_)
         return;
-    const QString drive = Drive1->Drive();
-    // The drive's current folder: the current folder when it lies on it, else its root.
-    QString folder = drive;
-    if (driveOf(QDir::currentPath()) == drive)
-        folder = QDir::currentPath();
+    const QString folder = driveCurrentFolder(Drive1->Drive());
     if (checkReadable(folder) != FsOk || Dir1->setPath(folder) != FsOk) {
         msgBox(QStringLiteral("Périphérique non prêt ou lecteur de disquette vide "), MsgIcon::Critical);
         revertingFolder_ = true;

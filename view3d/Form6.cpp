@@ -34,7 +34,7 @@ Form6::Form6()
 
 void Form6::Form_Load()
 {
-    setWindowState(windowState() | Qt::WindowMaximized);
+    maximize();
     storeScreenSize();
     surface()->AutoRedraw = true;
     DéfilementH1->hide();

@@ -36,7 +36,7 @@ void Form7::Form_Load()
     Module1.pasboucle = 1;
     storeScreenSize();
     Module1.style3d = kStyle;
-    setWindowState(windowState() | Qt::WindowMaximized);
+    maximize();
     surface()->AutoRedraw = true;
     DéfilementH1->hide();
     DéfilementV1->hide();

@@ -236,6 +236,23 @@ TEST_F(Form1Test, SectionsDuFuselageDeletesTheDrawingFilesAndOpensTheCalculation
     EXPECT_EQ(forms::get<Form2>()->windowTitle(), "Calcul des sections");
 }
 
+TEST_F(Form1Test, WorkingFolderFollowsTheFolderListAndRefusesAFolderThatCannotBeWritten)
+{
+    Form1* f = load();
+    ASSERT_TRUE(QDir(tmp.path()).mkdir("projet"));
+    ASSERT_EQ(f->Dir1->setPath(path("projet")), FsOk);
+    EXPECT_EQ(Module1.repertoire, path("projet"));
+    EXPECT_EQ(f->Label9->text(), path("projet")); // shown at once, not only after an import
+    EXPECT_TRUE(messages.messages.empty());
+
+    f->Dir1->setPath("/proc");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].title, "Dossier de travail inapproprié");
+    EXPECT_EQ(Module1.repertoire, path("projet"));
+    EXPECT_EQ(f->Dir1->Path(), path("projet"));
+    EXPECT_EQ(f->Label9->text(), path("projet"));
+}
+
 TEST_F(Form1Test, ProfileImageSetsTheCommonFitFactor)
 {
     Form1* f = load();

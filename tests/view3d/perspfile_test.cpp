@@ -22,9 +22,11 @@ Drawing twoStations()
     }
     return d;
 }
+class PerspFileTest : public WorkFolderTest {};
+
 } // namespace
 
-TEST_F(WorkFolderTest, PerspFileRoundTripAndLayout)
+TEST_F(PerspFileTest, RoundTripAndLayout)
 {
     const Drawing d = twoStations();
     ASSERT_TRUE(perspfile::write(path("persp.tmp"), d));
@@ -54,7 +56,7 @@ TEST_F(WorkFolderTest, PerspFileRoundTripAndLayout)
     EXPECT_EQ(perspfile::read(path("persp.tmp"), 3, back), ReadStatus::Short);
 }
 
-TEST_F(WorkFolderTest, PerspFileEmptyMissingAndShort)
+TEST_F(PerspFileTest, EmptyMissingAndShort)
 {
     ASSERT_TRUE(perspfile::write(path("persp.tmp"), Drawing{}));
     EXPECT_TRUE(exists("persp.tmp"));
@@ -74,7 +76,7 @@ TEST_F(WorkFolderTest, PerspFileEmptyMissingAndShort)
     EXPECT_EQ(d.name, QStringLiteral("a,b"));
 }
 
-TEST_F(WorkFolderTest, PerspFileIsWhatTheRecordsWriterWrites)
+TEST_F(PerspFileTest, IsWhatTheRecordsWriterWrites)
 {
     // Every kind of 4-byte value: random bit patterns over all exponents,
     // values of a drawing, whole numbers, powers of two and the switch to
