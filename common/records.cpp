@@ -37,8 +37,9 @@ Decimal shortestDecimal(T v, int maxDigits)
     int digits = 0;
     for (const char* p = buf; p < r.ptr && *p != 'e'; ++p)
         digits += (*p >= '0' && *p <= '9') ? 1 : 0;
-    if (digits > maxDigits)
+    if (digits > maxDigits) {
         r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, maxDigits - 1);
+    }
     // buf holds "d.ddde-XX" or "de+XX".
     Decimal d;
     const char* p = buf;
@@ -198,18 +199,17 @@ bool belowOne(std::string_view s)
 template <typename T>
 bool parseNumber(std::string_view prefix, T& out)
 {
-    std::string_view body = prefix.substr(prefix[0] == '+' ? 1 : 0);
-    std::string copy;
-    if (body.find_first_of("dD") != std::string_view::npos) {
-        copy.assign(body);
-        for (char& c : copy)
-            if (c == 'd' || c == 'D')
-                c = 'e';
-        body = copy;
-    }
-    const std::string_view t = body;
+    std::string_view t = prefix.substr(prefix[0] == '+' ? 1 : 0);
     T v{};
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    std::string copy;
+    if (r.ptr != t.data() + t.size() && (*r.ptr == 'd' || *r.ptr == 'D')) {
+        // BASIC's D exponent: read as E.
+        copy.assign(t);
+        copy[std::size_t(r.ptr - t.data())] = 'e';
+        t = copy;
+        r = std::from_chars(t.data(), t.data() + t.size(), v);
+    }
     if (r.ec == std::errc()) {
         out = v;
         return true;

@@ -1,14 +1,12 @@
 #include "printing/Form10.h"
 
 #include "common/Module1.h"
-#include "platform/Icons.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
+#include "printing/printwindow.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QPointer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,25 +15,9 @@
 
 using platform::RGB;
 using platform::setGeometryTw;
+using namespace sectionprint;
 
 namespace {
-
-QLabel* label(QWidget* parent, float l, float t, float w, float h)
-{
-    auto* lab = new QLabel(parent);
-    lab->setWordWrap(true);
-    lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setGeometryTw(lab, l, t, w, h);
-    return lab;
-}
-
-QComboBox* dropDown(QWidget* parent, const QString& prompt, float l, float t, float w, float h)
-{
-    auto* box = new QComboBox(parent);
-    box->setPlaceholderText(prompt);
-    setGeometryTw(box, l, t, w, h);
-    return box;
-}
 
 QFrame* separator(QWidget* parent, float top, float width)
 {
@@ -51,22 +33,6 @@ void setTextColour(QWidget* w, int r, int g, int b)
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, QColor(r, g, b));
     w->setPalette(p);
-}
-
-void fillWidths(QComboBox* box)
-{
-    box->clear();
-    box->addItem(QStringLiteral("1 pixel (épaisseur par défaut)"));
-    for (int i = 2; i <= 10; ++i)
-        box->addItem(QString::number(i) + QStringLiteral(" pixels"));
-    box->setCurrentIndex(-1);
-}
-
-void fillItems(QComboBox* box, const QStringList& items)
-{
-    box->clear();
-    box->addItems(items);
-    box->setCurrentIndex(-1); // the prompt shows until an item is picked
 }
 
 } // namespace
@@ -128,15 +94,7 @@ void Form10::buildControls()
     qualite = dropDown(c, QStringLiteral("Qualité d'impression (Normale par défaut)"), 360, 6720, 3735, 315);
     Line2 = separator(c, 7200, 4440);
 
-    Commande2[0] = new QPushButton(QStringLiteral("Imprimer"), c);
-    Commande2[1] = new QPushButton(QStringLiteral("Annuler"), c);
-    setGeometryTw(Commande2[0], 1200, 7440, 1095, 375);
-    setGeometryTw(Commande2[1], 2400, 7440, 1095, 375);
-    Commande2[0]->setDefault(true);
-    Image1 = new QLabel(c);
-    Image1->setPixmap(QPixmap::fromImage(platform::clockPicture()));
-    setGeometryTw(Image1, 3960, 7560, 540, 540);
-    Image1->hide();
+    Image1 = printButtons(this, c, Commande2, 1200, 2400, 7440, 3960, 7560);
 
     connect(copies, &QComboBox::activated, this, [this] { copies_Click(); });
     connect(couleurtrait, &QComboBox::activated, this, [this] { couleurtrait_Click(); });
@@ -144,18 +102,8 @@ void Form10::buildControls()
     connect(mode, &QComboBox::activated, this, [this] { mode_Click(); });
     connect(qualite, &QComboBox::activated, this, [this] { qualite_Click(); });
     connect(typeprinter, &QComboBox::activated, this, [this] { typeprinter_Click(); });
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
         connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
-        // Queued, and run by the application: the print may unload the
-        // window, and with it the button.
-        connect(
-            Commande2[i], &QPushButton::clicked, qApp,
-            [self = QPointer<Form10>(this), i] {
-                if (self)
-                    self->Commande2_Click(i);
-            },
-            Qt::QueuedConnection);
-    }
     connect(Texte1, &platform::TextBox::keyPress, this, [this](int& k) { Texte1_KeyPress(k); });
 }
 
@@ -192,10 +140,8 @@ void Form10::Form_Load()
         Etiquette1->setText(QStringLiteral("La série de sections de fuselage à imprimer est comprise :"));
         Etiquette4->setText(QStringLiteral("entre"));
         Etiquette5->setText(QStringLiteral("et"));
-        for (QLabel* l : {Etiquette2, Etiquette3}) {
-            l->setFont(platform::mapFont(QStringLiteral("Arial"), 10, false));
-            setTextColour(l, 255, 0, 0);
-        }
+        fileNameLook(Etiquette2);
+        fileNameLook(Etiquette3);
         Etiquette2->setText(Module1.debutserie);
         Etiquette3->setText(Module1.finserie);
     }
@@ -206,12 +152,7 @@ QString Form10::chosenFormat() const
     return Option1[0]->isChecked() ? QStringLiteral("105") : pickedFormat_;
 }
 
-void Form10::copies_Click()
-{
-    const int i = copies->currentIndex();
-    if (i >= 0 && i <= 4)
-        nbcopies = std::int16_t(i + 1);
-}
+void Form10::copies_Click() { nbcopies = pickedCopies(copies->currentIndex(), nbcopies); }
 
 void Form10::couleurtrait_Click()
 {
@@ -259,16 +200,7 @@ void Form10::Option1_Click(int)
     }
 }
 
-void Form10::qualite_Click()
-{
-    const int i = qualite->currentIndex();
-    if (i == 0)
-        qualiteimpression = -1;
-    else if (i == 1)
-        qualiteimpression = -3;
-    else if (i == 2)
-        qualiteimpression = -4;
-}
+void Form10::qualite_Click() { qualiteimpression = pickedQuality(qualite->currentIndex(), qualiteimpression); }
 
 void Form10::typeprinter_Click()
 {

@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "printing/calc/scalelayout.h"
+#include "printing/printwindow.h"
 #include "printing/sectionsource.h"
 
 #include <QLabel>
@@ -23,8 +24,6 @@ using platform::RGB;
 
 namespace {
 
-int nearest(float v) { return int(std::lround(v)); }
-
 // One sheet: axes, outline and texts of one section in the (common) frame.
 void drawSheet(platform::Printer& p, const PrintedSection& s, const Frame& frame, const ScaleLayout& l,
                float width, float colour, const QString& scaleText)
@@ -37,18 +36,8 @@ void drawSheet(platform::Printer& p, const PrintedSection& s, const Frame& frame
     p.Line(l.xc - (frame.halfWidth * k + 250), l.yc, l.xc + frame.halfWidth * k + 250, l.yc, RGB(0, 0, 255));
     p.Line(l.xc, l.yc - frame.top * k - 250, l.xc, l.yc - frame.bottom * k + 250, RGB(0, 0, 255));
 
-    // Outline: a polyline through the 361 points, closed by point 360.
-    for (int i = 0; i < kPoints; ++i) {
-        const float px = pageX(l, s.data.x[i]);
-        const float py = pageY(l, s.data.y[i]);
-        if (i == 0) {
-            p.CurrentX = px;
-            p.CurrentY = py;
-        }
-        p.DrawWidth = nearest(width);
-        p.DrawStyle = platform::Solid;
-        p.LineTo(px, py, nearest(colour));
-    }
+    outline(
+        p, [&](int i) { return PagePoint{pageX(l, s.data.x[i]), pageY(l, s.data.y[i])}; }, width, colour);
 
     p.FontName = QStringLiteral("USABlack");
     p.FontSize = 18;
@@ -71,11 +60,10 @@ void drawSheet(platform::Printer& p, const PrintedSection& s, const Frame& frame
 
 void Form10::Commande2_Click(int Index)
 {
-    if (Module1.choixserie.isEmpty() || Index == 1)
+    const std::optional<bool> chosen = printedSeries();
+    if (Index == 1 || !chosen)
         return finish();
-    const bool series = Module1.choixserie == QLatin1String("serie");
-    if (!series && Module1.choixserie != QLatin1String("unique"))
-        return finish();
+    const bool series = *chosen;
 
     // This window's own choices, also when another print window has reset
     // the shared settings since they were made.
@@ -89,8 +77,7 @@ void Form10::Commande2_Click(int Index)
     p.ScaleTop = 0;
     printpage::preparePrinter(printpage::paperOf(Module1.printformat), orientation, nbcopies, qualiteimpression,
                               Module1.repertoire);
-    Image1->show();
-    Image1->repaint();
+    showClock(Image1);
 
     if (!a4Printer && Module1.printformat == QLatin1String("absent")) {
         Image1->hide();
@@ -112,15 +99,8 @@ Form10::Outcome Form10::printSections(const std::vector<PrintedSection>& section
                                       const SheetFormat& sheet, bool a4Printer)
 {
     Frame frame;
-    for (const PrintedSection& s : sections)
-        accumulate(frame, s.data.x, s.data.y);
-    if (frame.empty()) {
-        platform::msgBox(QStringLiteral("La section ") + Module1.fichiersection.toUpper()
-                             + (series ? QStringLiteral(" n'a pas de dimensions et ne peut être imprimée")
-                                       : QStringLiteral(" n'a pas de dimensions et ne peut être tracée")),
-                         MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Section ponctuelle"));
+    if (!commonFrame(sections, series, frame))
         return Outcome::Done;
-    }
 
     // N: the number the scale box text begins with; it must be above 0.
     const QString scaleText = Texte1->Text();

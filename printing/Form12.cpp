@@ -1,49 +1,18 @@
 #include "printing/Form12.h"
 
 #include "common/Module1.h"
-#include "platform/Icons.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "printing/printwindow.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QPointer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
 using platform::RGB;
-using platform::setGeometryTw;
-
-namespace {
-
-QLabel* label(QWidget* parent, float l, float t, float w, float h)
-{
-    auto* lab = new QLabel(parent);
-    lab->setWordWrap(true);
-    lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setGeometryTw(lab, l, t, w, h);
-    return lab;
-}
-
-QComboBox* dropDown(QWidget* parent, const QString& prompt, float l, float t, float w, float h)
-{
-    auto* box = new QComboBox(parent);
-    box->setPlaceholderText(prompt);
-    setGeometryTw(box, l, t, w, h);
-    return box;
-}
-
-void fileNameLook(QLabel* l)
-{
-    l->setFont(platform::mapFont(QStringLiteral("Arial"), 10, false));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    l->setPalette(p);
-}
-
-} // namespace
+using namespace sectionprint;
 
 Form12::Form12()
 {
@@ -64,30 +33,11 @@ void Form12::buildControls()
     Listeepaisseur = dropDown(c, QStringLiteral("Epaisseur du trait plein (1 pixel par défaut)"), 615, 1860, 3375, 315);
     copies = dropDown(c, QStringLiteral("Nombre de copies (1 par défaut)"), 615, 2340, 3375, 315);
     qualite = dropDown(c, QStringLiteral("Qualité d'impression (Normale par défaut)"), 615, 2820, 3375, 315);
-    Commande2[0] = new QPushButton(QStringLiteral("Imprimer"), c);
-    Commande2[1] = new QPushButton(QStringLiteral("Annuler"), c);
-    setGeometryTw(Commande2[0], 975, 3435, 1095, 375);
-    setGeometryTw(Commande2[1], 2295, 3435, 1095, 375);
-    Commande2[0]->setDefault(true);
-    Image1 = new QLabel(c);
-    Image1->setPixmap(QPixmap::fromImage(platform::clockPicture()));
-    setGeometryTw(Image1, 3855, 3435, 540, 540);
-    Image1->hide();
+    Image1 = printButtons(this, c, Commande2, 975, 2295, 3435, 3855, 3435);
 
     connect(Listeepaisseur, &QComboBox::activated, this, [this] { Listeepaisseur_Click(); });
     connect(copies, &QComboBox::activated, this, [this] { copies_Click(); });
     connect(qualite, &QComboBox::activated, this, [this] { qualite_Click(); });
-    // Queued, and run by the application: the print unloads the window,
-    // and with it the button.
-    for (int i = 0; i < 2; ++i) {
-        connect(
-            Commande2[i], &QPushButton::clicked, qApp,
-            [self = QPointer<Form12>(this), i] {
-                if (self)
-                    self->Commande2_Click(i);
-            },
-            Qt::QueuedConnection);
-    }
 }
 
 void Form12::Form_Load()
@@ -121,16 +71,11 @@ void Form12::Form_Load()
         Etiquette3->setText(Module1.finserie);
     }
 
-    Listeepaisseur->addItem(QStringLiteral("1 pixel (épaisseur par défaut)"));
-    for (int i = 2; i <= 10; ++i)
-        Listeepaisseur->addItem(QString::number(i) + QStringLiteral(" pixels"));
-    Listeepaisseur->setCurrentIndex(-1);
+    fillWidths(Listeepaisseur);
     qualiteimpression = -3;
-    qualite->addItems({QStringLiteral("Brouillon"), QStringLiteral("Normale"), QStringLiteral("Supérieure")});
-    qualite->setCurrentIndex(-1);
+    fillItems(qualite, {QStringLiteral("Brouillon"), QStringLiteral("Normale"), QStringLiteral("Supérieure")});
     nbcopies = 1;
-    copies->addItems({"1", "2", "3", "4", "5"});
-    copies->setCurrentIndex(-1);
+    fillItems(copies, {"1", "2", "3", "4", "5"});
 }
 
 void Form12::Listeepaisseur_Click()
@@ -142,21 +87,7 @@ void Form12::Listeepaisseur_Click()
     Module1.epaisseurtrait = chosenWidth_;
 }
 
-void Form12::copies_Click()
-{
-    // A pick sets the number of copies, as in the section print window.
-    const int i = copies->currentIndex();
-    if (i >= 0 && i <= 4)
-        nbcopies = std::int16_t(i + 1);
-}
+// A pick sets the number of copies, as in the section print window.
+void Form12::copies_Click() { nbcopies = pickedCopies(copies->currentIndex(), nbcopies); }
 
-void Form12::qualite_Click()
-{
-    const int i = qualite->currentIndex();
-    if (i == 0)
-        qualiteimpression = -1;
-    else if (i == 1)
-        qualiteimpression = -3;
-    else if (i == 2)
-        qualiteimpression = -4;
-}
+void Form12::qualite_Click() { qualiteimpression = pickedQuality(qualite->currentIndex(), qualiteimpression); }

@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "printing/calc/tiling.h"
+#include "printing/printwindow.h"
 #include "printing/sectionsource.h"
 
 #include <QLabel>
@@ -23,27 +24,11 @@ using platform::RGB;
 
 namespace {
 
-int nearest(double v) { return int(std::lround(v)); }
-
 // "feuille  1- 2" for row 1, column 2: each number with its leading blank.
 QString gridLabel(int r, int c)
 {
     return QStringLiteral("feuille ") + records::numberText(float(r)) + QStringLiteral("-")
         + records::numberText(float(c));
-}
-
-void outline(platform::Printer& p, const PrintedSection& s, float width, float colour)
-{
-    for (int i = 0; i < kPoints; ++i) {
-        const PlanePoint q = planePoint(s.data.x[i], s.data.y[i]);
-        if (i == 0) {
-            p.CurrentX = float(q.x);
-            p.CurrentY = float(q.y);
-        }
-        p.DrawWidth = nearest(width);
-        p.DrawStyle = platform::Solid;
-        p.LineTo(float(q.x), float(q.y), nearest(colour));
-    }
 }
 
 // A single section: blue circle and cross at (x of point 90, y of point 0).
@@ -94,19 +79,17 @@ void registrationMarks(platform::Printer& p, double left, double top, std::int32
 
 void Form12::Commande2_Click(int Index)
 {
-    if (Module1.choixserie.isEmpty() || Index != 0)
+    const std::optional<bool> chosen = printedSeries();
+    if (Index != 0 || !chosen)
         return finish();
-    const bool series = Module1.choixserie == QLatin1String("serie");
-    if (!series && Module1.choixserie != QLatin1String("unique"))
-        return finish();
+    const bool series = *chosen;
 
     // This window's own width, whatever the other print window did to the
     // shared settings since; its prints are black.
     Module1.epaisseurtrait = chosenWidth_;
     Module1.rgbtrait = RGB(0, 0, 0);
     printpage::preparePrinter(QPageSize::A4, 1, nbcopies, qualiteimpression, Module1.repertoire);
-    Image1->show();
-    Image1->repaint();
+    showClock(Image1);
 
     std::vector<PrintedSection> sections;
     if (series ? readSeries(sections) : readSingle(sections))
@@ -118,15 +101,8 @@ void Form12::printTiled(const std::vector<PrintedSection>& sections, bool series
 {
     platform::Printer& p = platform::printer();
     Frame frame;
-    for (const PrintedSection& s : sections)
-        accumulate(frame, s.data.x, s.data.y);
-    if (frame.empty()) {
-        platform::msgBox(QStringLiteral("La section ") + Module1.fichiersection.toUpper()
-                             + (series ? QStringLiteral(" n'a pas de dimensions et ne peut être imprimée")
-                                       : QStringLiteral(" n'a pas de dimensions et ne peut être tracée")),
-                         MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Section ponctuelle"));
+    if (!commonFrame(sections, series, frame))
         return;
-    }
     // The grid steps by the printable area, so nothing falls between sheets.
     const auto printableW = std::int32_t(std::lround(p.ScaleWidth()));
     const auto printableH = std::int32_t(std::lround(p.ScaleHeight()));
@@ -154,7 +130,13 @@ void Form12::printTiled(const std::vector<PrintedSection>& sections, bool series
                 p.CurrentY = float(top + 500);
                 p.FontSize = 8;
                 p.Print(gridLabel(r, c));
-                outline(p, s, chosenWidth_, 0);
+                outline(
+                    p,
+                    [&s](int i) {
+                        const PlanePoint q = planePoint(s.data.x[i], s.data.y[i]);
+                        return PagePoint{float(q.x), float(q.y)};
+                    },
+                    chosenWidth_, 0);
                 if (series)
                     axes(p, s);
                 else

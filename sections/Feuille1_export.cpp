@@ -5,23 +5,12 @@
 #include "common/records.h"
 #include "common/sectionfile.h"
 #include "platform/Forms.h"
-#include "platform/MessageBox.h"
-#include "sections/Form2.h"
 #include "sections/calc/dxf.h"
 #include "sections/destination.h"
 
-#include <QDir>
-
-using platform::msgBox;
-using platform::MsgButtons;
 using platform::MsgIcon;
 
 namespace {
-
-void exclamation(const QString& text, const QString& title)
-{
-    msgBox(text, MsgIcon::Exclamation, MsgButtons::Ok, title);
-}
 
 // Reads a section file of the working folder for the export; a file that
 // is missing or holds fewer than 361 points is refused with a message.
@@ -34,8 +23,7 @@ bool readForExport(const QString& name, sectionfile::ReadCount count, sectionfil
     const QString why = status == sectionfile::ReadStatus::Missing   ? QStringLiteral("est absent du répertoire de travail")
                         : status == sectionfile::ReadStatus::TooLong ? QStringLiteral("contient plus de 400 points")
                                                                      : QStringLiteral("ne contient pas les 361 points d'une section");
-    exclamation(QStringLiteral("Le fichier de section %1 %2 : aucun fichier DXF n'a été écrit.").arg(name, why),
-                QStringLiteral("Fichier introuvable"));
+    destination::refuseSection(name, why, QStringLiteral("aucun fichier DXF n'a été écrit."));
     return false;
 }
 
@@ -48,17 +36,7 @@ bool writeDrawing(const QString& folder, const QString& name, const sectionfile:
     }
     if (out.close())
         return true;
-    exclamation(QStringLiteral("Le fichier %1 n'a pas pu être écrit dans le répertoire %2.")
-                    .arg(name, QDir::toNativeSeparators(folder)),
-                QStringLiteral("Ecriture impossible"));
-    return false;
-}
-
-bool listed(const platform::FileListBox* list, const QString& name)
-{
-    for (int i = 0; i < list->ListCount(); ++i)
-        if (list->List(i) == name)
-            return true;
+    destination::refuseWrite(folder, name);
     return false;
 }
 
@@ -84,95 +62,55 @@ void Feuille1::Commande1_Click(int index)
 void Feuille1::exportSingle()
 {
     const QString name = sectionfile::dxfName(Module1.fichiersection);
-    destination::makeCurrent(Répertoire2->Path());
-    destination::takeWorking(unité2, Répertoire2);
+    destination::returnToWorking(unité2, Répertoire2);
     if (Module1.fichiersection.isEmpty()) {
-        exclamation(QStringLiteral("Aucune section n'a été choisie dans la fenêtre d'enregistrement."),
-                    QStringLiteral("Absence de sélection"));
+        destination::exclamation(
+            QStringLiteral("Aucune section n'a été choisie dans la fenêtre d'enregistrement."),
+            QStringLiteral("Absence de sélection"));
         return;
     }
     sectionfile::Section s;
     if (!readForExport(Module1.fichiersection, sectionfile::ReadCount::Exactly361, s))
         return;
-    if (!destination::enterDestination(unité1, Répertoire1)) {
-        destination::makeCurrent(Module1.chemintravail);
+    if (!destination::chooseDestination(unité1, Répertoire1, MsgIcon::Exclamation,
+                                        QStringLiteral("Répertoire interdit")))
         return;
-    }
-    if (destination::destinationIsWorking()) {
-        exclamation(destination::workingFolderRefusal(), QStringLiteral("Répertoire interdit"));
-        destination::makeCurrent(Module1.chemintravail);
-        return;
-    }
-    if (listed(Fichier1, name) && !destination::askOverwrite(Fichier1->Path(), name, true)) {
-        destination::makeCurrent(Module1.chemintravail);
-        return;
-    }
-    if (!writeDrawing(Répertoire1->Path(), name, s)) {
-        destination::makeCurrent(Module1.chemintravail);
-        return;
-    }
-    forms::get<Form2>()->noteSaved({Module1.fichiersection});
-    endDialog();
+    if (destination::writeSingle(Fichier1, name, name, [&] { return writeDrawing(Répertoire1->Path(), name, s); }))
+        endDialog();
 }
 
 void Feuille1::exportSeries()
 {
     if (Module1.finserie.isEmpty() || Module1.debutserie.isEmpty()) {
-        exclamation(QStringLiteral("Absence de sélection des fichiers section définissant le début et/ou la fin "
-                                   "de la série"),
-                    QStringLiteral("Absence de sélection"));
+        destination::refuseMissingSeries();
         return;
     }
     const QString prefix = sectionfile::seriesPrefix(Module1.debutserie);
     if (Module1.finserie.left(prefix.size()) != prefix) {
-        exclamation(QStringLiteral("Les sections sélectionnées n'appartiennent pas à la même série"),
-                    QStringLiteral("sélection erronée"));
+        destination::refuseMixedSeries();
         Etiquette1[0]->setText(QString());
         Etiquette1[1]->setText(QString());
         return;
     }
 
-    // Every file is read before anything is written: a series with a
-    // missing or short file gives no DXF file at all.
-    destination::makeCurrent(Répertoire2->Path());
-    destination::takeWorking(unité2, Répertoire2);
+    // A series with a missing or short file gives no DXF file at all.
+    destination::returnToWorking(unité2, Répertoire2);
     const std::vector<QString> names = sectionfile::seriesFiles(Module1.debutserie, Module1.finserie);
-    std::vector<sectionfile::Section> files(names.size());
-    for (size_t i = 0; i < names.size(); ++i) {
-        Module1.fichiersection = names[i];
-        if (!readForExport(names[i], sectionfile::ReadCount::ToEnd, files[i]))
-            return;
-    }
-
-    if (!destination::enterDestination(unité1, Répertoire1)) {
-        destination::makeCurrent(Module1.chemintravail);
+    std::vector<sectionfile::Section> files;
+    if (!destination::readSeries(names, files, [](const QString& name, sectionfile::Section& out) {
+            return readForExport(name, sectionfile::ReadCount::ToEnd, out);
+        }))
         return;
-    }
-    if (destination::destinationIsWorking()) {
-        msgBox(destination::workingFolderRefusal(), MsgIcon::Critical, MsgButtons::Ok);
-        destination::makeCurrent(Module1.chemintravail);
+    if (!destination::chooseDestination(unité1, Répertoire1, MsgIcon::Critical, QString()))
         return;
-    }
-    std::vector<QString> written;
-    for (size_t i = 0; i < names.size(); ++i) {
-        Module1.fichiersection = names[i];
-        const QString name = sectionfile::dxfName(names[i]);
-        if (listed(Fichier1, name) && !destination::askOverwrite(Fichier1->Path(), name, false))
-            continue; // this file only is skipped
-        if (!writeDrawing(Répertoire1->Path(), name, files[i])) {
-            forms::get<Form2>()->noteSaved(written);
-            destination::makeCurrent(Module1.chemintravail);
-            return;
-        }
-        written.push_back(names[i]);
-    }
-    forms::get<Form2>()->noteSaved(written);
-    endDialog();
+    if (destination::writeSeries(names, Fichier1, sectionfile::dxfName, [&](size_t i, const QString& name) {
+            return writeDrawing(Répertoire1->Path(), name, files[i]);
+        }))
+        endDialog();
 }
 
 void Feuille1::endDialog()
 {
-    Fichier1->Refresh();
-    destination::makeCurrent(Répertoire2->Path());
+    destination::finish(Fichier1, Répertoire2);
     forms::unloadLater<Feuille1>(); // from inside its own handler
 }

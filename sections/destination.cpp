@@ -40,6 +40,37 @@ bool askOverwrite(const QString& folder, const QString& name, bool single)
            platform::vbYes;
 }
 
+void exclamation(const QString& text, const QString& title)
+{
+    msgBox(text, MsgIcon::Exclamation, MsgButtons::Ok, title);
+}
+
+void refuseSection(const QString& name, const QString& why, const QString& consequence)
+{
+    exclamation(QStringLiteral("Le fichier de section %1 %2 : %3").arg(name, why, consequence),
+                QStringLiteral("Fichier introuvable"));
+}
+
+void refuseWrite(const QString& folder, const QString& name)
+{
+    exclamation(QStringLiteral("Le fichier %1 n'a pas pu être écrit dans le répertoire %2.")
+                    .arg(name, QDir::toNativeSeparators(folder)),
+                QStringLiteral("Ecriture impossible"));
+}
+
+void refuseMissingSeries()
+{
+    exclamation(QStringLiteral("Absence de sélection des fichiers section définissant le début et/ou la fin "
+                               "de la série"),
+                QStringLiteral("Absence de sélection"));
+}
+
+void refuseMixedSeries()
+{
+    exclamation(QStringLiteral("Les sections sélectionnées n'appartiennent pas à la même série"),
+                QStringLiteral("sélection erronée"));
+}
+
 void driveChanged(platform::DriveListBox* drive, platform::DirListBox* folder)
 {
     // Setting the drive list back runs this handler again, as a user's
@@ -87,6 +118,74 @@ bool destinationIsWorking()
 }
 
 void makeCurrent(const QString& folder) { QDir::setCurrent(folder); }
+
+bool listed(const platform::FileListBox* list, const QString& name)
+{
+    for (int i = 0; i < list->ListCount(); ++i)
+        if (list->List(i) == name)
+            return true;
+    return false;
+}
+
+void returnToWorking(const platform::DriveListBox* drive, const platform::DirListBox* folder)
+{
+    makeCurrent(folder->Path());
+    takeWorking(drive, folder);
+}
+
+bool chooseDestination(const platform::DriveListBox* drive, const platform::DirListBox* folder,
+                       MsgIcon refusalIcon, const QString& refusalTitle)
+{
+    if (!enterDestination(drive, folder)) {
+        makeCurrent(Module1.chemintravail);
+        return false;
+    }
+    if (destinationIsWorking()) {
+        msgBox(workingFolderRefusal(), refusalIcon, MsgButtons::Ok, refusalTitle);
+        makeCurrent(Module1.chemintravail);
+        return false;
+    }
+    return true;
+}
+
+bool writeSingle(const platform::FileListBox* list, const QString& listedName, const QString& shownName,
+                 const std::function<bool()>& write)
+{
+    if ((listed(list, listedName) && !askOverwrite(list->Path(), shownName, true)) || !write()) {
+        makeCurrent(Module1.chemintravail);
+        return false;
+    }
+    forms::get<Form2>()->noteSaved({Module1.fichiersection});
+    return true;
+}
+
+bool writeSeries(const std::vector<QString>& names, const platform::FileListBox* list,
+                 const std::function<QString(const QString&)>& destinationName,
+                 const std::function<bool(size_t index, const QString& name)>& write)
+{
+    std::vector<QString> written;
+    for (size_t i = 0; i < names.size(); ++i) {
+        Module1.fichiersection = names[i];
+        const QString name = destinationName(names[i]);
+        if (listed(list, name) && !askOverwrite(list->Path(), name, false))
+            continue; // this file only is skipped
+        if (!write(i, name)) {
+            // What was written counts; the dialog stays open for another folder.
+            forms::get<Form2>()->noteSaved(written);
+            makeCurrent(Module1.chemintravail);
+            return false;
+        }
+        written.push_back(names[i]);
+    }
+    forms::get<Form2>()->noteSaved(written);
+    return true;
+}
+
+void finish(platform::FileListBox* list, const platform::DirListBox* workingFolder)
+{
+    list->Refresh();
+    makeCurrent(workingFolder->Path());
+}
 
 void placeDialog(platform::Form* dialog, float left, float top, float clientWidth, float clientHeight)
 {

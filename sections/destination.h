@@ -4,10 +4,14 @@
 // lists that hold the working drive and folder, the refusal of the working
 // folder as destination, the overwrite question and the return to the
 // working folder at the end.
+#include "common/Module1.h"
 #include "platform/FileLists.h"
 #include "platform/Form.h"
+#include "platform/MessageBox.h"
 
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace destination {
 
@@ -18,6 +22,17 @@ QString workingFolderRefusal();
 QString overwriteQuestion(const QString& folder, const QString& name, bool single);
 // Asks it: true for Yes.
 bool askOverwrite(const QString& folder, const QString& name, bool single);
+// An OK box with the exclamation icon.
+void exclamation(const QString& text, const QString& title);
+// A section file of the working folder that cannot be taken: `why` says
+// what is wrong with it, `consequence` what was not done.
+void refuseSection(const QString& name, const QString& why, const QString& consequence);
+// A file that could not be written into the destination folder.
+void refuseWrite(const QString& folder, const QString& name);
+// A series with no first or no last file chosen.
+void refuseMissingSeries();
+// A first and a last file of two different series.
+void refuseMixedSeries();
 
 // The folder and a file name as the dialogs show them.
 QString pathText(const QString& folder, const QString& name);
@@ -38,6 +53,51 @@ bool enterDestination(const platform::DriveListBox* drive, const platform::DirLi
 bool destinationIsWorking();
 // Makes the folder current, ignoring failures.
 void makeCurrent(const QString& folder);
+
+// Whether the file list shows a file of that name.
+bool listed(const platform::FileListBox* list, const QString& name);
+
+// Goes back to the working folder held by the hidden lists and takes it
+// into `unitetravail` and `chemintravail`.
+void returnToWorking(const platform::DriveListBox* drive, const platform::DirListBox* folder);
+
+// Enters the destination chosen in the visible lists; the working folder is
+// refused with its message, shown with that icon and title. On false the
+// working folder is current again.
+bool chooseDestination(const platform::DriveListBox* drive, const platform::DirListBox* folder,
+                       platform::MsgIcon refusalIcon, const QString& refusalTitle);
+
+// Reads every file of a series (each named in turn in `fichiersection`)
+// before anything is written; false as soon as one cannot be read.
+template <class File, class Read>
+bool readSeries(const std::vector<QString>& names, std::vector<File>& files, Read read)
+{
+    files.assign(names.size(), File{});
+    for (size_t i = 0; i < names.size(); ++i) {
+        Module1.fichiersection = names[i];
+        if (!read(names[i], files[i]))
+            return false;
+    }
+    return true;
+}
+
+// Writes the single file: when the file list shows `listedName`, asks
+// before replacing `shownName` first. Notes the section as saved; on a No or
+// a failed write the working folder is current again and false comes back.
+bool writeSingle(const platform::FileListBox* list, const QString& listedName, const QString& shownName,
+                 const std::function<bool()>& write);
+
+// Writes each file of a series under its destination name, asking before
+// replacing one the file list shows (a No skips that file only). What was
+// written is noted as saved; false when a write failed (the working folder
+// is current again).
+bool writeSeries(const std::vector<QString>& names, const platform::FileListBox* list,
+                 const std::function<QString(const QString&)>& destinationName,
+                 const std::function<bool(size_t index, const QString& name)>& write);
+
+// The end of a dialog's work: the file list is read again and the working
+// folder is current.
+void finish(platform::FileListBox* list, const platform::DirListBox* workingFolder);
 
 // Puts a fixed-size dialog of the given client size at (left, top) twips.
 void placeDialog(platform::Form* dialog, float left, float top, float clientWidth, float clientHeight);

@@ -1,0 +1,119 @@
+#include "printing/printwindow.h"
+
+#include "common/Module1.h"
+#include "platform/Fonts.h"
+#include "platform/Icons.h"
+#include "platform/MessageBox.h"
+#include "platform/Printer.h"
+#include "printing/calc/sectionframe.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <cmath>
+
+namespace sectionprint {
+
+QLabel* label(QWidget* parent, float left, float top, float width, float height)
+{
+    auto* lab = new QLabel(parent);
+    lab->setWordWrap(true);
+    lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    platform::setGeometryTw(lab, left, top, width, height);
+    return lab;
+}
+
+QComboBox* dropDown(QWidget* parent, const QString& prompt, float left, float top, float width, float height)
+{
+    auto* box = new QComboBox(parent);
+    box->setPlaceholderText(prompt);
+    platform::setGeometryTw(box, left, top, width, height);
+    return box;
+}
+
+void fillItems(QComboBox* box, const QStringList& items)
+{
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(-1); // the prompt shows until an item is picked
+}
+
+void fillWidths(QComboBox* box)
+{
+    box->clear();
+    box->addItem(QStringLiteral("1 pixel (épaisseur par défaut)"));
+    for (int i = 2; i <= 10; ++i)
+        box->addItem(QString::number(i) + QStringLiteral(" pixels"));
+    box->setCurrentIndex(-1);
+}
+
+void fileNameLook(QLabel* l)
+{
+    l->setFont(platform::mapFont(QStringLiteral("Arial"), 10, false));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    l->setPalette(p);
+}
+
+QLabel* clock(QWidget* parent, float left, float top)
+{
+    auto* image = new QLabel(parent);
+    image->setPixmap(QPixmap::fromImage(platform::clockPicture()));
+    platform::setGeometryTw(image, left, top, 540, 540);
+    image->hide();
+    return image;
+}
+
+void showClock(QLabel* clock)
+{
+    clock->show();
+    clock->repaint();
+}
+
+std::int16_t pickedCopies(int index, std::int16_t current)
+{
+    return index >= 0 && index <= 4 ? std::int16_t(index + 1) : current;
+}
+
+std::int16_t pickedQuality(int index, std::int16_t current)
+{
+    static const std::int16_t codes[] = {-1, -3, -4}; // draft, normal, high
+    return index >= 0 && index <= 2 ? codes[index] : current;
+}
+
+std::optional<bool> printedSeries()
+{
+    if (Module1.choixserie == QLatin1String("serie"))
+        return true;
+    if (Module1.choixserie == QLatin1String("unique"))
+        return false;
+    return std::nullopt;
+}
+
+bool commonFrame(const std::vector<PrintedSection>& sections, bool series, Frame& frame)
+{
+    for (const PrintedSection& s : sections)
+        accumulate(frame, s.data.x, s.data.y);
+    if (!frame.empty())
+        return true;
+    platform::msgBox(QStringLiteral("La section ") + Module1.fichiersection.toUpper()
+                         + (series ? QStringLiteral(" n'a pas de dimensions et ne peut être imprimée")
+                                   : QStringLiteral(" n'a pas de dimensions et ne peut être tracée")),
+                     platform::MsgIcon::Exclamation, platform::MsgButtons::Ok, QStringLiteral("Section ponctuelle"));
+    return false;
+}
+
+void outline(platform::Printer& p, const std::function<PagePoint(int)>& pointAt, float width, float colour)
+{
+    for (int i = 0; i < kPoints; ++i) {
+        const PagePoint q = pointAt(i);
+        if (i == 0) {
+            p.CurrentX = q.x;
+            p.CurrentY = q.y;
+        }
+        p.DrawWidth = int(std::lround(width));
+        p.DrawStyle = platform::Solid;
+        p.LineTo(q.x, q.y, int(std::lround(colour)));
+    }
+}
+
+} // namespace sectionprint
