@@ -2,6 +2,7 @@
 // with 31 support sections, on the view of a maximised full-HD main window:
 // the contour file reread and rewritten, then the whole view repainted over
 // a fixture image. It must stay well within a 60 Hz frame.
+#include "bench/benchsupport.h"
 #include "common/Module1.h"
 #include "common/tracefiles.h"
 #include "platform/Forms.h"
@@ -9,27 +10,12 @@
 #include "tracing/calc/contours.h"
 #include "tracing/calc/supports.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QApplication* application()
-{
-    static int argc = 1;
-    static char name[] = "bench_contour";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-    return qobject_cast<QApplication*>(qApp);
-}
 
 // A drawing-like fixture: a fuselage outline in black on white.
 QImage fixtureImage(int w, int h)
@@ -43,17 +29,14 @@ QImage fixtureImage(int w, int h)
     return img;
 }
 
-struct ShapingScene {
-    QTemporaryDir dir;
+struct ShapingScene : benchsupport::WorkFolder {
     Form1* f = nullptr;
     float gripX = 0, gripY = 0;
 
     // viewW x viewH: the profile view's size in pixels.
     ShapingScene(int viewW, int viewH)
     {
-        application();
         QDir::setCurrent(dir.path());
-        Module1 = Module1Vars{};
         f = forms::get<Form1>();
         f->resize(1920, 1080);
         f->Form_Resize();

@@ -2,35 +2,21 @@
 // drawing area of a maximised full-HD calculation window: the inputs read,
 // every station interpolated, its file written, the files read back and all
 // stations drawn. And the interpolation alone, on inputs already read.
+#include "bench/benchsupport.h"
 #include "common/Module1.h"
 #include "common/records.h"
+#include "common/supportfiles.h"
 #include "common/tracefiles.h"
 #include "platform/Forms.h"
 #include "sections/Form2.h"
 #include "sections/calc/interpolation.h"
 #include "sections/calcinputs.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 namespace {
-
-QApplication* application()
-{
-    static int argc = 1;
-    static char name[] = "bench_sections";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-    return qobject_cast<QApplication*>(qApp);
-}
 
 tracefiles::Segment chord(int k, double x0, double z0, double x3, double z3)
 {
@@ -46,9 +32,7 @@ tracefiles::Segment chord(int k, double x0, double z0, double x3, double z3)
 
 // A fuselage of 1200 mm with 30 support sections, as the tracing and the
 // editor leave it in the working folder.
-struct Project {
-    QTemporaryDir dir;
-
+struct Project : benchsupport::WorkFolder {
     Project()
     {
         const int supports = 30;
@@ -61,24 +45,19 @@ struct Project {
             inf.push_back(chord(n + 1, px, -0.8 * half(px), x, -0.8 * half(x)));
             cote.push_back(chord(n + 1, px, half(px), x, half(x)));
 
-            records::RecordWriter w(records::workPath(dir.path(), records::outlineFileName("bench", float(n))),
-                                    records::OpenMode::Write);
-            w.f4(float(x)).f4(float(n));
-            w.endRecord();
+            supportfiles::SupportOutline outline{float(x), float(n), {}};
             for (int j = 0; j <= 360; ++j) {
                 const double t = j * M_PI / 180;
                 const double h = std::sin(t) >= 0 ? 1.1 : 0.8;
-                w.f4(float(j)).f4(float(half(x) * std::cos(t))).f4(float(h * half(x) * std::sin(t)));
-                w.endRecord();
+                outline.lines.push_back({float(j), float(half(x) * std::cos(t)), float(h * half(x) * std::sin(t))});
             }
-            w.close();
+            supportfiles::writeOutline(records::workPath(dir.path(), records::outlineFileName("bench", float(n))),
+                                       outline);
         }
         tracefiles::writeSegments(records::workPath(dir.path(), "ZSUP.tmp"), sup);
         tracefiles::writeSegments(records::workPath(dir.path(), "ZINF.tmp"), inf);
         tracefiles::writeSegments(records::workPath(dir.path(), "ZCOTE.tmp"), cote);
 
-        Module1 = Module1Vars{};
-        Module1.repertoire = dir.path();
         Module1.nomgenerique = "bench";
         Module1.commentaire = "banc d'essai";
         Module1.nbsections = 26;
@@ -90,7 +69,6 @@ struct Project {
 
 void BM_CalculerLesSections(benchmark::State& state)
 {
-    application();
     Project project;
     Form2* f = forms::get<Form2>();
     f->resize(1920, 1080);
@@ -106,7 +84,6 @@ void BM_CalculerLesSections(benchmark::State& state)
 
 void BM_Interpolation(benchmark::State& state)
 {
-    application();
     Project project;
     interpolation::Inputs in;
     if (!calcinputs::read(Module1.repertoire, Module1.nomgenerique, Module1.dernierappui, in).isEmpty()) {
@@ -123,14 +100,3 @@ void BM_Interpolation(benchmark::State& state)
 
 BENCHMARK(BM_CalculerLesSections)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Interpolation)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// The benchmarks of every subsystem share one program; this main stands in
-// only when no other benchmark file brings its own.
-extern "C++" __attribute__((weak)) int main(int argc, char** argv)
-{
-    application();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

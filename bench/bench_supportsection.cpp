@@ -2,6 +2,7 @@
 // closed half outline of 40 Bézier segments: "Valider le tracé" (sampling,
 // both temporary files, resampling and the outline file), and one step of a
 // handle drag over an imported image (hit test, file rewrite and repaint).
+#include "bench/benchsupport.h"
 #include "common/Module1.h"
 #include "common/records.h"
 #include "common/supportfiles.h"
@@ -11,9 +12,7 @@
 #include "platform/MessageBox.h"
 #include "supportsection/Form4.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -21,32 +20,16 @@
 
 namespace {
 
-QApplication* application()
-{
-    static int argc = 1;
-    static char name[] = "bench_supportsection";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-    return qobject_cast<QApplication*>(qApp);
-}
-
 constexpr int kSegments = 40;
 constexpr double kPi = 3.14159265358979323846;
 
 // A working folder with the traced points of a support section 100 mm high
 // (50 above the axis, 50 below) and 50 mm wide each side, and an image.
-struct Project {
-    QTemporaryDir dir;
+struct Project : benchsupport::WorkFolder {
     platform::MessageRecorder messages;
 
     Project()
     {
-        Module1 = Module1Vars{};
-        Module1.repertoire = dir.path();
         Module1.nomgenerique = QStringLiteral("bench");
         Module1.nbsup = 2;
         Module1.dernierappui = 1;
@@ -68,7 +51,6 @@ struct Project {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         platform::clearFileDialogResponder();
     }
-    QString file(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
 };
 
 // The half circle of radius 50 mm in kSegments records after the start.
@@ -121,7 +103,6 @@ Form4* openClosedOutline(const Project& p, bool withImage)
 
 void BM_ValiderLeTrace(benchmark::State& state)
 {
-    application();
     Project p;
     for (auto _ : state) {
         state.PauseTiming();
@@ -138,7 +119,6 @@ void BM_ValiderLeTrace(benchmark::State& state)
 
 void BM_DragStep(benchmark::State& state)
 {
-    application();
     Project p;
     Form4* f = openClosedOutline(p, true);
     // Record 21's first handle, moved back and forth by 20 twips.
@@ -157,14 +137,3 @@ void BM_DragStep(benchmark::State& state)
 
 BENCHMARK(BM_ValiderLeTrace)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// The benchmarks of every subsystem share one program; this main stands in
-// only when no other benchmark file brings its own.
-extern "C++" __attribute__((weak)) int main(int argc, char** argv)
-{
-    application();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

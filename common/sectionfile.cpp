@@ -16,10 +16,9 @@ bool readPair(records::RecordReader& in, double& x, double& y) { return in.f8(x)
 void writePair(records::RecordWriter& out, float x, float y) { out.f4(x).f4(y); }
 void writePair(records::RecordWriter& out, double x, double y) { out.f8(x).f8(y); }
 
-template <class T> ReadStatus readSection(const QString& path, SectionData<T>& out, ReadCount count)
+template <class T> ReadStatus readSection(records::RecordReader& in, SectionData<T>& out, ReadCount count)
 {
     out = SectionData<T>{};
-    records::RecordReader in(path);
     if (!in.isOpen())
         return ReadStatus::Missing;
     if (!in.line(out.header) || !in.f4(out.spacing))
@@ -40,6 +39,12 @@ template <class T> ReadStatus readSection(const QString& path, SectionData<T>& o
     if (!in.atEnd())
         return ReadStatus::TooLong;
     return out.count() >= 2 ? ReadStatus::Ok : ReadStatus::Short;
+}
+
+template <class T> ReadStatus readSection(const QString& path, SectionData<T>& out, ReadCount count)
+{
+    records::RecordReader in(path);
+    return readSection(in, out, count);
 }
 
 template <class T> bool writeSection(const QString& path, const SectionData<T>& s, Replace replace)
@@ -74,6 +79,11 @@ template <class T> bool writeSection(const QString& path, const SectionData<T>& 
 
 ReadStatus read(const QString& path, Section& out, ReadCount count) { return readSection(path, out, count); }
 ReadStatus read(const QString& path, Section8& out, ReadCount count) { return readSection(path, out, count); }
+ReadStatus readBytes(const QByteArray& bytes, Section& out)
+{
+    records::RecordReader in = records::RecordReader::fromBytes(bytes);
+    return readSection(in, out, ReadCount::Exactly361);
+}
 
 bool write(const QString& path, const Section& s, Replace replace) { return writeSection(path, s, replace); }
 bool write(const QString& path, const Section8& s, Replace replace) { return writeSection(path, s, replace); }

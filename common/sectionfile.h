@@ -10,6 +10,7 @@
 // stations: the support outlines' numbers as read); a saved copy rewrites
 // them as 4-byte numbers. Line 1 is always read as the whole line, so a
 // comment holding a comma or a quote still reads back as one header.
+#include <QByteArray>
 #include <QChar>
 #include <QString>
 #include <vector>
@@ -50,6 +51,8 @@ enum class ReadCount {
 // are kept in `out` (the header and spacing when they were read).
 ReadStatus read(const QString& path, Section& out, ReadCount count = ReadCount::Exactly361);
 ReadStatus read(const QString& path, Section8& out, ReadCount count = ReadCount::Exactly361);
+// The same, from the bytes of a section file already in memory.
+ReadStatus readBytes(const QByteArray& bytes, Section& out);
 
 // How a write replaces an existing file. Safe: the new file takes the old
 // one's place only once it is complete on disk, so a failed write leaves the

@@ -153,20 +153,33 @@ bool writeOutline(const QString& path, const SupportOutline& outline)
     return w.close();
 }
 
-bool readOutline(const QString& path, SupportOutline& out)
+namespace {
+
+// One number in the type of the value it goes into.
+bool number(RecordReader& r, float& v) { return r.f4(v); }
+bool number(RecordReader& r, double& v) { return r.f8(v); }
+
+template <class Real>
+bool readOutlineAs(const QString& path, BasicSupportOutline<Real>& out)
 {
-    out = SupportOutline{};
+    out = BasicSupportOutline<Real>{};
     RecordReader r(path);
-    if (!r.isOpen() || !r.f4(out.absappui) || !r.f4(out.numappui))
+    if (!r.isOpen() || !number(r, out.absappui) || !number(r, out.numappui))
         return false;
     out.lines.reserve(kOutlineLines);
     for (int i = 0; i < kOutlineLines; ++i) {
-        OutlineLine l;
-        if (!r.f4(l.theta) || !r.f4(l.X) || !r.f4(l.Y))
+        BasicOutlineLine<Real> l;
+        if (!number(r, l.theta) || !number(r, l.X) || !number(r, l.Y))
             return false;
         out.lines.push_back(l);
     }
     return true;
 }
+
+} // namespace
+
+bool readOutline(const QString& path, SupportOutline& out) { return readOutlineAs(path, out); }
+
+bool readOutline(const QString& path, SupportOutline8& out) { return readOutlineAs(path, out); }
 
 } // namespace supportfiles

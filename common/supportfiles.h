@@ -3,7 +3,8 @@
 // drawing file `dessinappui` ("Z 0.dat", ...), the outline file `contourappui`
 // (nomgenerique + "_Z 0.dat", ...) that the section calculation reads, and the
 // two temporary files of the shaping, temporaire.dat and temporaire1.dat.
-// Every number in them is a 4-byte float. Readers return false when the file
+// Every number in them is a 4-byte float (the outline file can also be read
+// as 8-byte values). Readers return false when the file
 // is missing or holds fewer records than asked; writers return false when the
 // file could not be written whole.
 #include <QString>
@@ -78,19 +79,30 @@ bool readPicked(const QString& path, std::vector<AnglePoint>& out);
 // top, X negative on the mirrored left half).
 constexpr int kOutlineLines = 361;
 
-struct OutlineLine {
-    float theta = 0;
-    float X = 0;
-    float Y = 0;
+// `Real` is the type the numbers are read as: float (4-byte) for the editor,
+// double (8-byte) for the section calculation, which reads this file's
+// numbers as 8-byte values.
+template <class Real>
+struct BasicOutlineLine {
+    Real theta = 0;
+    Real X = 0;
+    Real Y = 0;
 };
-struct SupportOutline {
-    float absappui = 0; // position of the support section, mm from the nose
-    float numappui = 0; // its index
-    std::vector<OutlineLine> lines; // kOutlineLines of them
+template <class Real>
+struct BasicSupportOutline {
+    Real absappui = 0; // position of the support section, mm from the nose
+    Real numappui = 0; // its index
+    std::vector<BasicOutlineLine<Real>> lines; // kOutlineLines of them
 };
+using OutlineLine = BasicOutlineLine<float>;
+using SupportOutline = BasicSupportOutline<float>;
+using SupportOutline8 = BasicSupportOutline<double>;
+
 // Creates the file anew (an earlier outline of the same support section is replaced).
 bool writeOutline(const QString& path, const SupportOutline& outline);
-// Reads the header and the 361 lines; false when the file is missing or short.
+// Reads the header and the 361 lines, every number as a 4-byte or as an
+// 8-byte value; false when the file is missing or short.
 bool readOutline(const QString& path, SupportOutline& out);
+bool readOutline(const QString& path, SupportOutline8& out);
 
 } // namespace supportfiles

@@ -128,23 +128,16 @@ void Form10::Form_Load()
     orientation = 1;
     fillItems(mode, {QStringLiteral("Portrait"), QStringLiteral("Paysage")});
     nbcopies = 1;
-    fillItems(copies, {"1", "2", "3", "4", "5"});
+    fillCopies(copies);
     qualiteimpression = -3;
-    fillItems(qualite, {QStringLiteral("Brouillon"), QStringLiteral("Normale"), QStringLiteral("Supérieure")});
+    fillQualities(qualite);
     Module1.rgbtrait = RGB(0, 0, 0);
     chosenColour_ = 0;
     fillItems(couleurtrait, {QStringLiteral("Noir (couleur par défaut)"), QStringLiteral("Rouge"),
                              QStringLiteral("Vert"), QStringLiteral("Bleu")});
 
-    if (Module1.choixserie == QLatin1String("serie")) {
-        Etiquette1->setText(QStringLiteral("La série de sections de fuselage à imprimer est comprise :"));
-        Etiquette4->setText(QStringLiteral("entre"));
-        Etiquette5->setText(QStringLiteral("et"));
-        fileNameLook(Etiquette2);
-        fileNameLook(Etiquette3);
-        Etiquette2->setText(Module1.debutserie);
-        Etiquette3->setText(Module1.finserie);
-    }
+    if (Module1.choixserie == QLatin1String("serie"))
+        showSeries(Etiquette1, Etiquette4, Etiquette2, Etiquette5, Etiquette3);
 }
 
 QString Form10::chosenFormat() const

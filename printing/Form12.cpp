@@ -61,21 +61,14 @@ void Form12::Form_Load()
         Etiquette4->hide();
         Etiquette5->hide();
     }
-    if (Module1.choixserie == QLatin1String("serie")) {
-        Etiquette1->setText(QStringLiteral("La série de sections de fuselage à imprimer est comprise :"));
-        Etiquette4->setText(QStringLiteral("entre"));
-        Etiquette5->setText(QStringLiteral("et"));
-        fileNameLook(Etiquette2);
-        fileNameLook(Etiquette3);
-        Etiquette2->setText(Module1.debutserie);
-        Etiquette3->setText(Module1.finserie);
-    }
+    if (Module1.choixserie == QLatin1String("serie"))
+        showSeries(Etiquette1, Etiquette4, Etiquette2, Etiquette5, Etiquette3);
 
     fillWidths(Listeepaisseur);
     qualiteimpression = -3;
-    fillItems(qualite, {QStringLiteral("Brouillon"), QStringLiteral("Normale"), QStringLiteral("Supérieure")});
+    fillQualities(qualite);
     nbcopies = 1;
-    fillItems(copies, {"1", "2", "3", "4", "5"});
+    fillCopies(copies);
 }
 
 void Form12::Listeepaisseur_Click()

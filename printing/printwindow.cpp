@@ -46,12 +46,30 @@ void fillWidths(QComboBox* box)
     box->setCurrentIndex(-1);
 }
 
+void fillCopies(QComboBox* box) { fillItems(box, {"1", "2", "3", "4", "5"}); }
+
+void fillQualities(QComboBox* box)
+{
+    fillItems(box, {QStringLiteral("Brouillon"), QStringLiteral("Normale"), QStringLiteral("Supérieure")});
+}
+
 void fileNameLook(QLabel* l)
 {
     l->setFont(platform::mapFont(QStringLiteral("Arial"), 10, false));
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, QColor(255, 0, 0));
     l->setPalette(p);
+}
+
+void showSeries(QLabel* title, QLabel* between, QLabel* first, QLabel* andLabel, QLabel* last)
+{
+    title->setText(QStringLiteral("La série de sections de fuselage à imprimer est comprise :"));
+    between->setText(QStringLiteral("entre"));
+    andLabel->setText(QStringLiteral("et"));
+    fileNameLook(first);
+    fileNameLook(last);
+    first->setText(Module1.debutserie);
+    last->setText(Module1.finserie);
 }
 
 QLabel* clock(QWidget* parent, float left, float top)

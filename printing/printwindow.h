@@ -35,8 +35,15 @@ QComboBox* dropDown(QWidget* parent, const QString& prompt, float left, float to
 void fillItems(QComboBox* box, const QStringList& items);
 // The outline widths, "1 pixel (épaisseur par défaut)" to "10 pixels".
 void fillWidths(QComboBox* box);
+// The copies "1" to "5" and the qualities "Brouillon", "Normale",
+// "Supérieure", with no pick.
+void fillCopies(QComboBox* box);
+void fillQualities(QComboBox* box);
 // Arial 10 in red: how the window names the section files it prints.
 void fileNameLook(QLabel* l);
+// The labels that name the series: "... est comprise :" "entre" first "et"
+// last, the two names in red.
+void showSeries(QLabel* title, QLabel* between, QLabel* first, QLabel* andLabel, QLabel* last);
 
 // The hidden clock, 540 twips square.
 QLabel* clock(QWidget* parent, float left, float top);

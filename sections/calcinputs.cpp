@@ -1,6 +1,7 @@
 #include "sections/calcinputs.h"
 
 #include "common/records.h"
+#include "common/supportfiles.h"
 #include "common/tracefiles.h"
 
 namespace calcinputs {
@@ -39,16 +40,13 @@ bool readContour(const QString& folder, const QString& name, int count,
 
 bool readOutline(const QString& path, interpolation::SupportOutline& out)
 {
-    records::RecordReader r(path);
-    if (!r.isOpen())
+    supportfiles::SupportOutline8 file;
+    if (!supportfiles::readOutline(path, file))
         return false;
-    double index = 0;
-    if (!r.f8(out.position) || !r.f8(index))
-        return false;
-    for (size_t j = 0; j <= 360; ++j) {
-        double angle = 0;
-        if (!r.f8(angle) || !r.f8(out.x[j]) || !r.f8(out.y[j]))
-            return false;
+    out.position = file.absappui;
+    for (size_t j = 0; j < file.lines.size(); ++j) {
+        out.x[j] = file.lines[j].X;
+        out.y[j] = file.lines[j].Y;
     }
     return true;
 }

@@ -7,6 +7,9 @@
 #include "platform/Surface.h"
 #include "view3d/calc/projection.h"
 
+#include <QFile>
+
+#include <map>
 #include <vector>
 
 namespace view3d {
@@ -20,6 +23,35 @@ constexpr int kFrontCache = platform::RGB(255, 0, 0);
 constexpr int kFrontSquelette = platform::RGB(250, 0, 0);
 constexpr int kBackSquelette = platform::RGB(0, 0, 100);
 constexpr int kMaxStations = 26;
+
+// A section file parsed again only when its bytes changed: a drag redraws
+// every station many times a second from files that stay the same
+// meanwhile, and comparing the bytes costs far less than reading numbers.
+sectionfile::ReadStatus readStation(const QString& path, sectionfile::Section& out)
+{
+    struct Entry {
+        QByteArray bytes;
+        sectionfile::Section section;
+    };
+    static std::map<QString, Entry> cache;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        cache.erase(path);
+        return sectionfile::read(path, out); // reports the missing file as the reader does
+    }
+    QByteArray bytes = file.readAll();
+    const auto it = cache.find(path);
+    if (it != cache.end() && it->second.bytes == bytes) {
+        out = it->second.section;
+        return sectionfile::ReadStatus::Ok;
+    }
+    const sectionfile::ReadStatus status = sectionfile::readBytes(bytes, out);
+    if (status == sectionfile::ReadStatus::Ok)
+        cache[path] = Entry{std::move(bytes), out};
+    else
+        cache.erase(path);
+    return status;
+}
 
 // Step 1: every station read and projected into `d`. The name line is the
 // generic name as the run found it.
@@ -35,7 +67,7 @@ TraceResult project(int n, perspfile::Drawing& d)
         if (Module1.fichiersection.isEmpty())
             return TraceResult::MissingSection;
         const QString path = records::workPath(Module1.repertoire, Module1.fichiersection);
-        if (sectionfile::read(path, s) != sectionfile::ReadStatus::Ok)
+        if (readStation(path, s) != sectionfile::ReadStatus::Ok)
             return TraceResult::MissingSection;
         const float z = float(i) * s.spacing;
         projection::projectStation(s.x.data(), s.y.data(), z, Module1.thetarad, Module1.phirad,

@@ -19,7 +19,6 @@ namespace {
 class Form10Test : public PrintFixture {
 protected:
     Form10* open() { return forms::get<Form10>(); }
-    bool printed() const { return QFile::exists(pdf()); }
 };
 
 TEST_F(Form10Test, LoadShowsTheSeriesBoundsAndTheDefaults)
@@ -336,17 +335,11 @@ TEST_F(Form10Test, ScaleBoxWithoutANumberAboveZeroIsRefused)
     EXPECT_EQ(opsOf(pages()[0], DrawOp::Kind::Text)[2].text, "échelle 1/2.5");
 }
 
-struct Refusal {
-    const char* what;
-    const char* title;
-    const char* text; // nullptr: not checked
-};
-
-class Form10Refusals : public Form10Test, public ::testing::WithParamInterface<Refusal> {};
+class Form10Refusals : public Form10Test, public ::testing::WithParamInterface<PrintRefusal> {};
 
 TEST_P(Form10Refusals, CloseTheWindowAndPrintNothing)
 {
-    const Refusal r = GetParam();
+    const PrintRefusal r = GetParam();
     const QString what = r.what;
     if (what == "point") {
         single("avion_b.sct");
@@ -368,25 +361,19 @@ TEST_P(Form10Refusals, CloseTheWindowAndPrintNothing)
         Module1.chemintravail.clear();
     }
     open()->Commande2_Click(0);
-    EXPECT_FALSE(forms::loaded<Form10>());
-    EXPECT_FALSE(printed());
-    EXPECT_EQ(Module1.epaisseurtrait, 1);
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].title, QString::fromUtf8(r.title));
-    if (r.text) {
-        EXPECT_EQ(messages.messages[0].text, QString::fromUtf8(r.text));
-    }
+    expectClosedAfterRefusal<Form10>(r.title, r.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Form10Refusals,
     ::testing::Values(
-        Refusal{"point", "Section ponctuelle", "La section AVION_B.SCT n'a pas de dimensions et ne peut être tracée"},
-        Refusal{"no stations", "Section ponctuelle",
-                "La section AVION_Z.SCT n'a pas de dimensions et ne peut être imprimée"},
-        Refusal{"missing station", "Fichier de section", nullptr},
-        Refusal{"short file", "Fichier de section", nullptr},
-        Refusal{"folder unknown", "Dossier de travail", nullptr}));
+        PrintRefusal{"point", "Section ponctuelle",
+                     "La section AVION_B.SCT n'a pas de dimensions et ne peut être tracée"},
+        PrintRefusal{"no stations", "Section ponctuelle",
+                     "La section AVION_Z.SCT n'a pas de dimensions et ne peut être imprimée"},
+        PrintRefusal{"missing station", "Fichier de section", nullptr},
+        PrintRefusal{"short file", "Fichier de section", nullptr},
+        PrintRefusal{"folder unknown", "Dossier de travail", nullptr}));
 
 TEST_F(Form10Test, PrintUsesItsOwnChoicesAfterTheOtherWindowResetThem)
 {

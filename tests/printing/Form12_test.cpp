@@ -22,7 +22,6 @@ const double PH = std::round(297 * 1440 / 25.4);
 class Form12Test : public PrintFixture {
 protected:
     Form12* open() { return forms::get<Form12>(); }
-    bool printed() const { return QFile::exists(pdf()); }
 
     static std::vector<DrawOp> texts(const std::vector<DrawOp>& page) { return opsOf(page, DrawOp::Kind::Text); }
     // The page's top left corner, from its grid label at (left + 1000, top + 500).
@@ -258,17 +257,11 @@ TEST_F(Form12Test, UsesItsOwnWidthAfterTheOtherWindowResetIt)
     EXPECT_EQ(outline(pages()[0], 5).size(), 361u); // width 5, black
 }
 
-struct Refusal12 {
-    const char* what;
-    const char* title;
-    const char* text;
-};
-
-class Form12Refusals : public Form12Test, public ::testing::WithParamInterface<Refusal12> {};
+class Form12Refusals : public Form12Test, public ::testing::WithParamInterface<PrintRefusal> {};
 
 TEST_P(Form12Refusals, CloseTheWindowAndPrintNothing)
 {
-    const Refusal12 r = GetParam();
+    const PrintRefusal r = GetParam();
     const QString what = r.what;
     if (what == "point") {
         single("avion_b.sct");
@@ -283,24 +276,18 @@ TEST_P(Form12Refusals, CloseTheWindowAndPrintNothing)
         single("avion_b.sct");
     }
     open()->Commande2_Click(0);
-    EXPECT_FALSE(forms::loaded<Form12>());
-    EXPECT_FALSE(printed());
-    EXPECT_EQ(Module1.epaisseurtrait, 1);
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].title, QString::fromUtf8(r.title));
-    if (r.text) {
-        EXPECT_EQ(messages.messages[0].text, QString::fromUtf8(r.text));
-    }
+    expectClosedAfterRefusal<Form12>(r.title, r.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Form12Refusals,
     ::testing::Values(
-        Refusal12{"point", "Section ponctuelle", "La section AVION_B.SCT n'a pas de dimensions et ne peut être tracée"},
-        Refusal12{"flat", "Section ponctuelle", nullptr},
-        Refusal12{"no stations", "Section ponctuelle",
-                  "La section AVION_Q.SCT n'a pas de dimensions et ne peut être imprimée"},
-        Refusal12{"missing", "Fichier de section",
-                  "Le fichier de section avion_b.sct est absent ou illisible : rien n'est imprimé"}));
+        PrintRefusal{"point", "Section ponctuelle",
+                     "La section AVION_B.SCT n'a pas de dimensions et ne peut être tracée"},
+        PrintRefusal{"flat", "Section ponctuelle", nullptr},
+        PrintRefusal{"no stations", "Section ponctuelle",
+                     "La section AVION_Q.SCT n'a pas de dimensions et ne peut être imprimée"},
+        PrintRefusal{"missing", "Fichier de section",
+                     "Le fichier de section avion_b.sct est absent ou illisible : rien n'est imprimé"}));
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "support/TestEnv.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QProcess>
 #include <cmath>
 
@@ -32,6 +33,7 @@ protected:
     }
 
     QString pdf() const { return path("out.pdf"); }
+    bool printed() const { return QFile::exists(pdf()); }
 
     // A section of half-width a, top t and bottom -b (mm): an outline made of
     // two half ellipses, point 0 on the right at y = 0.
@@ -94,6 +96,29 @@ protected:
     }
 
     platform::MessageRecorder messages;
+
+    // After a refused print: the window closed, nothing printed, the width
+    // back to 1, and one message with that title (and text, when given).
+    template <class Window>
+    void expectClosedAfterRefusal(const char* title, const char* text)
+    {
+        EXPECT_FALSE(forms::loaded<Window>());
+        EXPECT_FALSE(printed());
+        EXPECT_EQ(Module1.epaisseurtrait, 1);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].title, QString::fromUtf8(title));
+        if (text) {
+            EXPECT_EQ(messages.messages[0].text, QString::fromUtf8(text));
+        }
+    }
+};
+
+// A case of a print window's refusals: the situation set up, the title and
+// the text of the message (nullptr: the text is not checked).
+struct PrintRefusal {
+    const char* what;
+    const char* title;
+    const char* text;
 };
 
 // Operations of one kind on a page.

@@ -280,3 +280,22 @@ TEST_F(View3DTest, NoStationAndTooSmallWindowAreToldOnce)
     EXPECT_EQ(rec.messages[0].title, QStringLiteral("Fenêtre trop petite"));
     EXPECT_TRUE(lines(g).empty());
 }
+
+// A redraw after the calculation rewrote the section files shows the new
+// sections, also when the files keep their size and are rewritten at once.
+TEST_F(View3DTest, RedrawFollowsSectionFilesRewrittenMeanwhile)
+{
+    platform::MessageRecorder messages;
+    writeStations({20, 40, 20});
+    Form7* f = openWindow<Form7>();
+    const QByteArray first = readAll("persp.tmp");
+    ASSERT_FALSE(first.isEmpty());
+    writeStations({30, 40, 20}); // same digits count: same file size
+    f->DéfilementH1_Change();
+    const QByteArray second = readAll("persp.tmp");
+    EXPECT_NE(first, second);
+    writeStations({20, 40, 20});
+    f->DéfilementH1_Change();
+    EXPECT_EQ(readAll("persp.tmp"), first);
+    EXPECT_TRUE(messages.messages.empty());
+}

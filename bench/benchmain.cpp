@@ -1,0 +1,14 @@
+// The one main of the benchmarks of every subsystem: the application first,
+// then Google Benchmark.
+#include "bench/benchsupport.h"
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv)
+{
+    benchsupport::application();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
