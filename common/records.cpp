@@ -431,7 +431,7 @@ bool tokenValue(std::string_view s, T& v)
 
 } // namespace
 
-bool RecordReader::f4(float& v)
+template <typename T> bool RecordReader::number(T& v)
 {
     std::string_view token;
     if (!numberToken(token)) {
@@ -444,18 +444,8 @@ bool RecordReader::f4(float& v)
     return false;
 }
 
-bool RecordReader::f8(double& v)
-{
-    std::string_view token;
-    if (!numberToken(token)) {
-        v = 0;
-        return false;
-    }
-    if (tokenValue(token, v))
-        return true;
-    ok_ = false;
-    return false;
-}
+bool RecordReader::f4(float& v) { return number(v); }
+bool RecordReader::f8(double& v) { return number(v); }
 
 bool RecordReader::i16(std::int16_t& v)
 {

@@ -114,6 +114,7 @@ public:
 private:
     RecordReader() = default;
     bool numberToken(std::string_view& token);
+    template <typename T> bool number(T& v);
     void skipSeparatorAfterItem();
 
     QByteArray data_;

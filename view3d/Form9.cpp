@@ -5,7 +5,9 @@
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "view3d/clockicon.h"
+#include "platform/Icons.h"
+
+#include <QPixmap>
 
 #include <QApplication>
 #include <QPointer>
@@ -117,7 +119,7 @@ void Form9::createControls()
     Commande2[1] = new QPushButton(QStringLiteral("Annuler"), c);
     setGeometryTw(Commande2[1], 2520, 6600, 975, 375);
     Image1 = new QLabel(c);
-    Image1->setPixmap(view3d::clockPixmap());
+    Image1->setPixmap(QPixmap::fromImage(platform::clockPicture()));
     setGeometryTw(Image1, 4560, 6600, 495, 495);
 
     connect(copies, &QComboBox::activated, this, [this] { copies_Click(); });

@@ -5,7 +5,9 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "view3d/clockicon.h"
+#include "platform/Icons.h"
+
+#include <QPixmap>
 #include "view3d/traceperspective.h"
 
 #include <algorithm>
@@ -57,7 +59,7 @@ PerspectiveWindow::PerspectiveWindow()
     Etiquette5 = new QLabel(c);
     Etiquette6 = new QLabel(c);
     horlo = new QLabel(c);
-    horlo->setPixmap(view3d::clockPixmap());
+    horlo->setPixmap(QPixmap::fromImage(platform::clockPicture()));
     // Opaque, so showing it repaints the clock alone, not the drawing beneath.
     horlo->setAutoFillBackground(true);
     QPalette clock = horlo->palette();
@@ -143,7 +145,7 @@ void PerspectiveWindow::layOut(bool symbolFonts)
     setLabelFont(Etiquette6, QStringLiteral("USABlack"), 12, true);
     setLabelColour(Etiquette6, 192, 192, 192);
 
-    const QSize icon = view3d::clockPixmap().size();
+    const QSize icon = QPixmap::fromImage(platform::clockPicture()).size();
     platform::setGeometryTw(horlo, W / 2, H / 2, platform::pixelsToTwipsX(icon.width()),
                             platform::pixelsToTwipsY(icon.height()));
 }
