@@ -76,6 +76,21 @@ int numberChars(T v, int precision, char* out)
         return put(v < 0 ? "-Inf" : " Inf");
     if (v == 0)
         return put(" 0"); // negative zero too
+    // Whole numbers below the precision (counters, indexes): their digits as they are.
+    if (std::fabs(v) < T(1e6) && v == std::trunc(v)) {
+        long n = long(std::fabs(v));
+        char digits[8];
+        int count = 0;
+        do {
+            digits[count++] = char('0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        int k = 0;
+        out[k++] = v < 0 ? '-' : ' ';
+        while (count > 0)
+            out[k++] = digits[--count];
+        return k;
+    }
     const Decimal d = shortestDecimal(std::fabs(v), precision);
     const int x = d.exponent;
     const int n = d.count;
@@ -408,6 +423,15 @@ namespace {
 template <typename T>
 bool tokenValue(std::string_view s, T& v)
 {
+    // Most tokens are one whole number as the writer writes them.
+    if (!s.empty() && s[0] != '+') {
+        T quick{};
+        const auto r = std::from_chars(s.data(), s.data() + s.size(), quick);
+        if (r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(quick)) {
+            v = quick;
+            return true;
+        }
+    }
     const std::size_t n = numberPrefix(s);
     if (n == 0) {
         const QByteArray t = QByteArray(s.data(), qsizetype(s.size())).toLower();
