@@ -71,6 +71,9 @@ void Form1::supportClick(int Button, float X)
     if (Button != 1 || m.etatappui == QLatin1String("appui"))
         return; // closed with the key: nothing more is added until Command7
 
+    // The position is the abscissa read-out under the pointer; brought up to
+    // date here, so a click that no mouse move preceded takes its own place.
+    Label10->setText(tracing::format00(tracing::readoutMm(X, m.xaxe, m.echelle)));
     const QString readout = Label10->text();
     const double position = records::leadingNumber(readout);
     switch (tracing::checkSupportClick(position, lastSupportPosition_, m.longueur, m.nappui)) {
