@@ -107,6 +107,19 @@ TEST_F(TracingTest, SupportSectionClicksOutsideTheirPlaceAreRefused)
     EXPECT_EQ(readAll("appui.dat"), QByteArray(" 0  0 \r\n 1  1000 \r\n")) << "no click: the nose, then the tail";
 }
 
+TEST_F(TracingTest, ASupportSectionClickWithNoMoveBeforeItTakesItsOwnPlace)
+{
+    params();
+    axis();
+    topAxis();
+    f->Command7_Click();
+    f->Picture1_MouseMove(0, 0, 2600, 2000); // the read-out left elsewhere
+    click1(1400, 2000);
+    click1(2200, 2000);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(readAll("appui.dat"), QByteArray(" 0  0 \r\n 1  200 \r\n 2  600 \r\n"));
+}
+
 TEST_F(TracingTest, AtMostTwentyNineClickedSupportSections)
 {
     params();
