@@ -4,7 +4,6 @@
 
 #include <QFile>
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -140,38 +139,6 @@ char* appendF4(char* p, float v)
     return p + k;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-
-// Reads one 4-byte number item as the records read it: blanks and line ends
-// before it skipped, the number up to a blank, a comma or a line end, then
-// one separator (a comma or a line end) after its blanks.
-bool readF4(const char*& p, const char* end, float& v)
-{
-    while (p < end && (isBlank(*p) || isLineEnd(*p)))
-        ++p;
-    const char* start = p;
-    while (p < end && !isBlank(*p) && !isLineEnd(*p) && *p != ',')
-        ++p;
-    if (p == start)
-        return false;
-    const auto r = std::from_chars(start, p, v);
-    if (r.ec != std::errc() || r.ptr != p)
-        return false;
-    while (p < end && isBlank(*p))
-        ++p;
-    if (p < end && *p == ',') {
-        ++p;
-    } else if (p < end && *p == '\r') {
-        ++p;
-        if (p < end && *p == '\n')
-            ++p;
-    } else if (p < end && *p == '\n') {
-        ++p;
-    }
-    return true;
-}
-
 } // namespace
 
 QString fileName() { return QStringLiteral("persp.tmp"); }
@@ -212,30 +179,17 @@ bool write(const QString& path, const Drawing& d)
 ReadStatus read(const QString& path, int n, Drawing& out)
 {
     out = Drawing{};
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    records::RecordReader r(path);
+    if (!r.isOpen())
         return ReadStatus::Missing;
-    const QByteArray bytes = f.readAll();
-    f.close();
-    if (n < 1 || bytes.isEmpty())
-        return ReadStatus::Short;
-    const char* p = bytes.constData();
-    const char* end = p + bytes.size();
     // The name is taken as the whole line, so a comma cannot split it.
-    const char* eol = p;
-    while (eol < end && !isLineEnd(*eol))
-        ++eol;
-    out.name = records::fromWindows1252(QByteArray(p, eol - p));
-    p = eol;
-    if (p < end && *p == '\r')
-        ++p;
-    if (p < end && *p == '\n')
-        ++p;
+    if (n < 1 || r.atEnd() || !r.line(out.name))
+        return ReadStatus::Short;
     const size_t count = size_t(n) * kPointsPerStation;
     out.X.resize(count);
     out.Y.resize(count);
     for (size_t j = 0; j < count; ++j) {
-        if (!readF4(p, end, out.X[j]) || !readF4(p, end, out.Y[j])) {
+        if (!r.f4(out.X[j]) || !r.f4(out.Y[j])) {
             out.X.resize(j);
             out.Y.resize(j);
             return ReadStatus::Short;

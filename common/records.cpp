@@ -266,10 +266,12 @@ RecordWriter::RecordWriter(const QString& path, OpenMode mode)
     // Working files are scratch data rewritten at every step (at every mouse
     // move while shaping): they are written straight, without waiting for
     // the disk; a write that fails removes the file rather than leave half
-    // of it.
+    // of it. Write mode writes over the old content and cuts the file to its
+    // new length at the end: emptying it first would make the file system
+    // flush it to the disk at every close.
     if (mode == OpenMode::Write || mode == OpenMode::Append) {
         auto f = std::make_unique<QFile>(path);
-        const auto flags = mode == OpenMode::Write ? QIODevice::WriteOnly | QIODevice::Truncate
+        const auto flags = mode == OpenMode::Write ? QIODevice::ReadWrite
                                                    : QIODevice::WriteOnly | QIODevice::Append;
         ok_ = f->open(flags);
         truncated_ = mode == OpenMode::Write;
@@ -285,25 +287,18 @@ bool RecordWriter::isOpen() const { return file_ != nullptr; }
 bool RecordWriter::ok() const { return ok_; }
 QString RecordWriter::path() const { return path_; }
 
-RecordWriter& RecordWriter::f4(float v)
+template <typename T> RecordWriter& RecordWriter::number(T v, int precision)
 {
     char buf[48];
-    const int n = numberChars(v, kFloatDigits, buf);
+    const int n = numberChars(v, precision, buf);
     buf[n] = ' ';
     pending_.append(buf, std::size_t(n) + 1);
     recordOpen_ = true;
     return *this;
 }
 
-RecordWriter& RecordWriter::f8(double v)
-{
-    char buf[48];
-    const int n = numberChars(v, kDoubleDigits, buf);
-    buf[n] = ' ';
-    pending_.append(buf, std::size_t(n) + 1);
-    recordOpen_ = true;
-    return *this;
-}
+RecordWriter& RecordWriter::f4(float v) { return number(v, kFloatDigits); }
+RecordWriter& RecordWriter::f8(double v) { return number(v, kDoubleDigits); }
 
 RecordWriter& RecordWriter::i16(std::int16_t v)
 {
@@ -329,9 +324,12 @@ void RecordWriter::endRecord()
 
 void RecordWriter::writePending()
 {
-    if (file_ && ok_ && !pending_.empty()
-        && file_->write(pending_.data(), qint64(pending_.size())) != qint64(pending_.size()))
-        ok_ = false;
+    if (file_ && ok_ && !pending_.empty()) {
+        if (file_->write(pending_.data(), qint64(pending_.size())) == qint64(pending_.size()))
+            written_ += qint64(pending_.size());
+        else
+            ok_ = false;
+    }
     pending_.clear();
 }
 
@@ -343,6 +341,8 @@ bool RecordWriter::close()
         endRecord();
     writePending();
     ok_ = file_->flush() && ok_;
+    if (truncated_)
+        ok_ = ok_ && file_->resize(written_);
     file_->close();
     ok_ = ok_ && file_->error() == QFileDevice::NoError;
     file_.reset();

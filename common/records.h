@@ -75,9 +75,11 @@ private:
     std::unique_ptr<QFileDevice> file_;
     QString path_;
     void writePending();
+    template <typename T> RecordWriter& number(T v, int precision);
     std::string pending_; // records not yet written: written in large blocks
     bool recordOpen_ = false;
-    bool truncated_ = false; // opened in write mode
+    bool truncated_ = false; // opened in write mode: cut to what was written at the end
+    qint64 written_ = 0;
     bool ok_ = false;
 };
 

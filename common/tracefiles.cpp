@@ -2,7 +2,6 @@
 
 #include "common/records.h"
 
-#include <QFile>
 
 #include <algorithm>
 
@@ -109,34 +108,6 @@ bool writeSegments(const QString& path, const std::vector<Segment>& segments)
     for (std::size_t i = 0; i < segments.size(); ++i)
         writeSegmentItems(w, float(i + 1), segments[i]);
     return w.close();
-}
-
-// The same records, built in memory and written over the file in place: a
-// file replaced by renaming or truncated to nothing makes the file system
-// wait for the disk, which a drag cannot afford at every move.
-bool rewriteSegments(const QString& path, const std::vector<Segment>& segments)
-{
-    QByteArray bytes;
-    bytes.reserve(qsizetype(segments.size()) * 160);
-    auto item = [&bytes](const QString& number) {
-        bytes += number.toLatin1();
-        bytes += ' ';
-    };
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        const Segment& s = segments[i];
-        item(records::numberText(float(i + 1)));
-        for (int j = 0; j < 8; ++j)
-            item((s.fourByte & (1u << j)) ? records::numberText(float(s.p[j])) : records::numberText(s.p[j]));
-        bytes += "\r\n";
-    }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite))
-        return false;
-    bool ok = f.write(bytes) == bytes.size();
-    ok = ok && f.resize(bytes.size());
-    ok = f.flush() && ok;
-    f.close();
-    return ok && f.error() == QFileDevice::NoError;
 }
 
 bool readSegments(const QString& path, int count, std::vector<Segment>& out)

@@ -70,12 +70,9 @@ struct Segment {
 };
 bool appendSegment(const QString& path, const Segment& s);
 // Rewrites the file with these records, the record number of the i-th (from
-// 0) written as i + 1; a failed write leaves the earlier file.
+// 0) written as i + 1; fast enough for every move of a drag. A failed write
+// removes the file (its reader then finds it missing).
 bool writeSegments(const QString& path, const std::vector<Segment>& segments);
-// The same bytes written over the file in place, fast enough for every move
-// of a drag; a failed write may leave the file damaged (its reader then
-// finds it short).
-bool rewriteSegments(const QString& path, const std::vector<Segment>& segments);
 // Reads the first `count` records; the items come back as 8-byte values.
 bool readSegments(const QString& path, int count, std::vector<Segment>& out);
 

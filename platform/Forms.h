@@ -35,32 +35,33 @@ template <class T> T* get()
 // Whether window T is loaded now, without loading it.
 template <class T> bool loaded() { return !detail::slot<T>().isNull(); }
 
+namespace detail {
+// The registry forgets window T at once (the next reference loads a fresh
+// one); the window is hidden and handed to `destroy`.
+template <class T, class Destroy> void release(Destroy destroy)
+{
+    QPointer<T>& s = slot<T>();
+    forget(&s);
+    if (s) {
+        T* w = s.data();
+        s = nullptr;
+        w->hide();
+        destroy(w);
+    }
+}
+} // namespace detail
+
 // Unloads window T: it is closed and destroyed; the next reference loads a fresh one.
 template <class T> void unload()
 {
-    QPointer<T>& s = detail::slot<T>();
-    detail::forget(&s);
-    if (s) {
-        T* w = s.data();
-        s = nullptr;
-        w->hide();
-        delete w;
-    }
+    detail::release<T>([](T* w) { delete w; });
 }
 
-// Unloads window T from inside one of its own handlers: the registry forgets
-// it at once (the next reference loads a fresh one) and the window is hidden
-// now and destroyed once the handler has returned to the event loop.
+// Unloads window T from inside one of its own handlers: hidden now and
+// destroyed once the handler has returned to the event loop.
 template <class T> void unloadLater()
 {
-    QPointer<T>& s = detail::slot<T>();
-    detail::forget(&s);
-    if (s) {
-        T* w = s.data();
-        s = nullptr;
-        w->hide();
-        w->deleteLater();
-    }
+    detail::release<T>([](T* w) { w->deleteLater(); });
 }
 
 // Unloads every loaded window (used at the end of tests).

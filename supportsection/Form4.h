@@ -75,6 +75,8 @@ private:
     // Display steps
     void tracebezier();
     void repaintOutline();
+    // The drawing area cleared, its image and the symmetry-axis line.
+    void paintBackground();
     bool readClosedOutline(supportfiles::Drawing& drawing);
     // Validation steps
     bool shapeOutline(QString& problem);

@@ -59,9 +59,9 @@ void Form4::Picture1_MouseMove(int Button, int, float X, float Y)
     repaintOutline();
 }
 
-void Form4::repaintOutline()
+void Form4::paintBackground()
 {
-    Module1Vars& m = Module1;
+    const Module1Vars& m = Module1;
     Picture1->Cls();
     if (!Picture3->Picture().isNull())
         Picture1->PaintPicture(Picture3->Picture(), 0, 0, m.largimagesection, m.hautimagesection);
@@ -69,5 +69,10 @@ void Form4::repaintOutline()
     Picture1->DrawWidth = 1;
     Picture1->DrawStyle = DashDot;
     Picture1->Line(0, a, m.demilargeur * m.echellesection, a, kRed);
+}
+
+void Form4::repaintOutline()
+{
+    paintBackground();
     tracebezier();
 }

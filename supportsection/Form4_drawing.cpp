@@ -46,13 +46,7 @@ void Form4::restartDrawing()
     drawingKind_.clear();
     outlineClosed_ = false;
     Label4->hide();
-    Picture1->Cls();
-    if (!Picture3->Picture().isNull())
-        Picture1->PaintPicture(Picture3->Picture(), 0, 0, m.largimagesection, m.hautimagesection);
-    const float a = m.echellesection * m.hsup;
-    Picture1->DrawWidth = 1;
-    Picture1->DrawStyle = DashDot;
-    Picture1->Line(0, a, m.demilargeur * m.echellesection, a, kRed);
+    paintBackground();
 }
 
 void Form4::Picture1_MouseDown(int Button, int, float X, float Y)

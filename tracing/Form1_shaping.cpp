@@ -34,7 +34,7 @@ void Form1::shapeMove(Contour c, int Button, float X, float Y)
     m.compteur = m.nbsup + 1;
     if (grab.point != 0 && Button == 1) {
         tracing::drag(chain, grab, X, Y);
-        if (!tracefiles::rewriteSegments(workFile(s.segmentFile), chain) && !shapingWarned_) {
+        if (!tracefiles::writeSegments(workFile(s.segmentFile), chain) && !shapingWarned_) {
             reportWriteFailure(s.segmentFile);
             shapingWarned_ = true;
         }

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QPointer>
-#include <cmath>
 
 namespace {
 const QString kStyle = QStringLiteral("squelette");
@@ -48,25 +47,13 @@ void Form6::Form_Resize()
     // Nothing to lay out or draw before the window shows, nor while it is an icon.
     if (!isVisible() || isMinimized())
         return;
-    storeScreenSize();
-    surface()->AutoRedraw = true;
-    layOut(false);
-    surface()->Cls();
-    Module1.phi = 0;
-    Module1.theta = 0;
-    Module1.phirad = 0;
-    Module1.thetarad = 0;
-    paintClock_ = true;
-    drawFuselage(kStyle, kStep);
-    paintClock_ = false;
+    layOutAndDrawFromZero(false, kStyle, kStep);
 }
 
 void Form6::DéfilementH1_Change()
 {
     surface()->Cls();
-    Module1.pi = float(4 * std::atan(1.0));
-    Module1.theta = float(DéfilementH1->value());
-    Module1.thetarad = Module1.theta * Module1.pi / 180;
+    takeTheta(DéfilementH1->value());
     platform::setAutoSizeCaption(Etiquette3, angleText(Module1.theta));
     drawFuselage(kStyle, kStep);
 }
@@ -74,9 +61,7 @@ void Form6::DéfilementH1_Change()
 void Form6::DéfilementV1_Change()
 {
     surface()->Cls();
-    Module1.pi = float(4 * std::atan(1.0));
-    Module1.phi = float(DéfilementV1->value());
-    Module1.phirad = Module1.phi * Module1.pi / 180;
+    takePhi(DéfilementV1->value());
     setEtiquette5(angleText(Module1.phi));
     drawFuselage(kStyle, kStep);
 }

@@ -2,12 +2,12 @@
 // The wireframe 3D window "Représentation 3D squelette": the fuselage turned
 // by θ and φ with the scroll bars, generator lines every 6 degrees, the
 // front ones red and the back ones dark blue.
-#include "view3d/PerspectiveWindow.h"
+#include "view3d/View3DWindow.h"
 
 #include <QAction>
 #include <QMenu>
 
-class Form6 : public PerspectiveWindow {
+class Form6 : public View3DWindow {
     Q_OBJECT
 public:
     Form6();

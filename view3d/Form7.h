@@ -2,12 +2,12 @@
 // The hidden-line 3D window "Représentation 3D avec lignes invisibles
 // cachées": the fuselage turned by θ and φ, by the scroll bars or by
 // dragging with the left button, generator lines facing away left out.
-#include "view3d/PerspectiveWindow.h"
+#include "view3d/View3DWindow.h"
 
 #include <QAction>
 #include <QMenu>
 
-class Form7 : public PerspectiveWindow {
+class Form7 : public View3DWindow {
     Q_OBJECT
 public:
     Form7();

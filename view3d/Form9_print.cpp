@@ -9,7 +9,7 @@
 #include "common/ui/printpage.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
-#include "view3d/PerspectiveWindow.h"
+#include "view3d/View3DWindow.h"
 #include "view3d/calc/printlayout.h"
 #include "view3d/calc/projection.h"
 

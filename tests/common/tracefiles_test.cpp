@@ -64,17 +64,15 @@ TEST_F(TraceFilesTest, SegmentRecordsKeepTheirFourAndEightByteItems)
     ASSERT_TRUE(readSegments(path("SUP.tmp"), 2, chain));
     EXPECT_EQ(chain[1].x(1), 1000.33333333333);
 
-    // Rewritten unchanged, the file is the same to the byte, both ways.
+    // Rewritten unchanged, the file is the same to the byte.
     const QByteArray before = readAll("SUP.tmp");
     ASSERT_TRUE(writeSegments(path("SUP.tmp"), chain));
-    EXPECT_EQ(readAll("SUP.tmp"), before);
-    ASSERT_TRUE(rewriteSegments(path("SUP.tmp"), chain));
     EXPECT_EQ(readAll("SUP.tmp"), before);
 
     // Rewritten in place with shorter content: nothing of the old is left.
     chain[1].setPoint(1, 1000.5f, 2000);
     chain[1].setPoint(2, 1001, 2000);
-    ASSERT_TRUE(rewriteSegments(path("SUP.tmp"), chain));
+    ASSERT_TRUE(writeSegments(path("SUP.tmp"), chain));
     EXPECT_EQ(readAll("SUP.tmp"),
               QByteArray(" 1  1000  2000  1000  2000  1000  2000  1000  2000 \r\n"
                          " 2  1000  2000  1000.5  2000  1001  2000  1001  2000 \r\n"));

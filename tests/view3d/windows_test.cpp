@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kPts = 361;
 
-std::vector<DrawOp> lines(PerspectiveWindow* f)
+std::vector<DrawOp> lines(View3DWindow* f)
 {
     std::vector<DrawOp> out;
     for (const DrawOp& op : f->surface()->ops())
@@ -29,7 +29,7 @@ std::vector<DrawOp> lines(PerspectiveWindow* f)
 }
 
 // The generator lines drawn after the n outlines, degree by degree for each pair.
-std::vector<DrawOp> generators(PerspectiveWindow* f, int n)
+std::vector<DrawOp> generators(View3DWindow* f, int n)
 {
     std::vector<DrawOp> all = lines(f);
     if (all.size() < size_t(n * kPts))

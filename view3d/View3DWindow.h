@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QScrollBar>
 
-class PerspectiveWindow : public platform::Form {
+class View3DWindow : public platform::Form {
     Q_OBJECT
 public:
-    PerspectiveWindow();
+    View3DWindow();
 
     // Controls
     QScrollBar* DéfilementH1; // θ, -180 to 180
@@ -38,6 +38,12 @@ protected:
     void drawFuselage(const QString& style, float step);
     // The outer size into `largeurecran` and `hauteurecran`.
     void storeScreenSize();
+    // Form_Resize of both windows once shown: layout, then the opening
+    // drawing at angles 0 with the clock painted.
+    void layOutAndDrawFromZero(bool symbolFonts, const QString& style, float step);
+    // An angle from its scroll bar, in degrees and in radians (`pi` stored first).
+    static void takeTheta(int degrees);
+    static void takePhi(int degrees);
 
     // Sets the text of Etiquette5; a change runs etiquette5Changed().
     void setEtiquette5(const QString& text);

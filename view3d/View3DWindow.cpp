@@ -1,16 +1,16 @@
-#include "view3d/PerspectiveWindow.h"
+#include "view3d/View3DWindow.h"
 
 #include "common/Module1.h"
 #include "common/records.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
-#include "platform/Twips.h"
 #include "platform/Icons.h"
+#include "platform/Twips.h"
+#include "view3d/drawing3d.h"
 
 #include <QPixmap>
-#include "view3d/traceperspective.h"
-
 #include <algorithm>
+#include <cmath>
 
 using platform::heightTw;
 using platform::leftTw;
@@ -47,7 +47,7 @@ QScrollBar* angleBar(Qt::Orientation o, QWidget* parent)
 
 QString angleText(float degrees) { return records::numberText(degrees) + QStringLiteral("°"); }
 
-PerspectiveWindow::PerspectiveWindow()
+View3DWindow::View3DWindow()
 {
     QWidget* c = client();
     DéfilementH1 = angleBar(Qt::Horizontal, c);
@@ -71,19 +71,19 @@ PerspectiveWindow::PerspectiveWindow()
     surface()->AutoRedraw = true;
 }
 
-void PerspectiveWindow::storeScreenSize()
+void View3DWindow::storeScreenSize()
 {
     Module1.hauteurecran = Height();
     Module1.largeurecran = Width();
 }
 
-void PerspectiveWindow::setSignCaption(QLabel* label, const QString& symbolText)
+void View3DWindow::setSignCaption(QLabel* label, const QString& symbolText)
 {
     // The symbol face puts θ on "q" and φ on "j"; the label shows the Greek letter.
     platform::setAutoSizeCaption(label, platform::symbolToGreek(symbolText));
 }
 
-void PerspectiveWindow::setEtiquette5(const QString& text)
+void View3DWindow::setEtiquette5(const QString& text)
 {
     if (Etiquette5->text() == text)
         return;
@@ -91,7 +91,7 @@ void PerspectiveWindow::setEtiquette5(const QString& text)
     etiquette5Changed();
 }
 
-void PerspectiveWindow::prepareLabels()
+void View3DWindow::prepareLabels()
 {
     platform::setAutoSizeCaption(Etiquette1, Module1.nomgenerique);
     setSignCaption(Etiquette2, QStringLiteral("q="));
@@ -104,7 +104,7 @@ void PerspectiveWindow::prepareLabels()
     Etiquette6->setText(QStringLiteral("TALVO 2.12"));
 }
 
-void PerspectiveWindow::layOut(bool symbolFonts)
+void View3DWindow::layOut(bool symbolFonts)
 {
     const float W = Module1.largeurecran;
     const float H = Module1.hauteurecran;
@@ -150,7 +150,36 @@ void PerspectiveWindow::layOut(bool symbolFonts)
                             platform::pixelsToTwipsY(icon.height()));
 }
 
-void PerspectiveWindow::drawFuselage(const QString& style, float step)
+void View3DWindow::layOutAndDrawFromZero(bool symbolFonts, const QString& style, float step)
+{
+    storeScreenSize();
+    surface()->AutoRedraw = true;
+    layOut(symbolFonts);
+    surface()->Cls();
+    Module1.phi = 0;
+    Module1.theta = 0;
+    Module1.phirad = 0;
+    Module1.thetarad = 0;
+    paintClock_ = true;
+    drawFuselage(style, step);
+    paintClock_ = false;
+}
+
+void View3DWindow::takeTheta(int degrees)
+{
+    Module1.pi = float(4 * std::atan(1.0));
+    Module1.theta = float(degrees);
+    Module1.thetarad = Module1.theta * Module1.pi / 180;
+}
+
+void View3DWindow::takePhi(int degrees)
+{
+    Module1.pi = float(4 * std::atan(1.0));
+    Module1.phi = float(degrees);
+    Module1.phirad = Module1.phi * Module1.pi / 180;
+}
+
+void View3DWindow::drawFuselage(const QString& style, float step)
 {
     platform::PictureBox* s = surface();
     // The drawing goes on an image of the surface's present size.

@@ -1,4 +1,4 @@
-#include "view3d/traceperspective.h"
+#include "view3d/drawing3d.h"
 
 #include "common/Module1.h"
 #include "common/perspfile.h"
