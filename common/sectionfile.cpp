@@ -5,6 +5,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace sectionfile {
 
@@ -47,16 +49,9 @@ template <class T> ReadStatus readSection(const QString& path, SectionData<T>& o
     return readSection(in, out, count);
 }
 
-template <class T> bool writeSection(const QString& path, const SectionData<T>& s, Replace replace)
+template <class T> bool writeBody(const QString& path, const SectionData<T>& s)
 {
-    records::OpenMode mode = records::OpenMode::Write;
-    if (replace == Replace::InPlace) {
-        records::deleteFile(path);
-        // A file that would not go is replaced the safe way, never appended to.
-        if (!QFile::exists(path))
-            mode = records::OpenMode::Append;
-    }
-    records::RecordWriter out(path, mode);
+    records::RecordWriter out(path, records::OpenMode::Write);
     if (!out.isOpen())
         return false;
     out.text(s.header);
@@ -68,11 +63,26 @@ template <class T> bool writeSection(const QString& path, const SectionData<T>& 
         writePair(out, s.x[size_t(i)], s.y[size_t(i)]);
         out.endRecord();
     }
-    if (out.close())
-        return true;
-    if (mode == records::OpenMode::Append)
-        records::deleteFile(path); // no half-written section file
-    return false;
+    return out.close(); // a failed write leaves no file
+}
+
+template <class T> bool writeSection(const QString& path, const SectionData<T>& s, Replace replace)
+{
+    if (replace == Replace::InPlace)
+        return writeBody(path, s);
+    // A new file beside the old one, put in its place once complete.
+    const QString part = path + QStringLiteral(".part");
+    if (!writeBody(part, s)) {
+        records::deleteFile(part);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(path).toStdString(), ec);
+    if (ec) {
+        records::deleteFile(part);
+        return false;
+    }
+    return true;
 }
 
 } // namespace

@@ -55,11 +55,10 @@ ReadStatus read(const QString& path, Section8& out, ReadCount count = ReadCount:
 ReadStatus readBytes(const QByteArray& bytes, Section& out);
 
 // How a write replaces an existing file. Safe: the new file takes the old
-// one's place only once it is complete on disk, so a failed write leaves the
-// old file as it was (the copies the user keeps). InPlace: the old file is
-// deleted and the new one written straight away, without waiting for the
-// disk (the working files, which every calculation writes anew); a failed
-// write leaves no file.
+// one's place only once it is complete, so a failed write leaves the old
+// file as it was (the copies the user keeps). InPlace: written straight over
+// the old one (the working files, which every calculation writes anew); a
+// failed write leaves no file.
 enum class Replace { Safe, InPlace };
 
 // Writes a section file anew: the header as given, the spacing, then every

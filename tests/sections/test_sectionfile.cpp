@@ -65,6 +65,17 @@ TEST_F(SectionFileTest, InPlaceReplacesTheOldFileWhole)
     EXPECT_FALSE(QFile::exists(path("none/avion_a.sct")));
 }
 
+TEST_F(SectionFileTest, SafeReplaceKeepsTheOldFileWhenTheNewOneCannotBeWritten)
+{
+    const Section8 s = circle(QStringLiteral("§=>>avion_a.sct"), 2);
+    ASSERT_TRUE(write(path("avion_a.sct"), s, Replace::Safe));
+    const QByteArray saved = readAll("avion_a.sct");
+    EXPECT_FALSE(QFile::exists(path("avion_a.sct.part")));
+    ASSERT_TRUE(QDir(tmp.path()).mkdir("avion_a.sct.part")); // the new file cannot be made
+    EXPECT_FALSE(write(path("avion_a.sct"), circle(QStringLiteral("§=>>autre"), 3), Replace::Safe));
+    EXPECT_EQ(readAll("avion_a.sct"), saved);
+}
+
 TEST_F(SectionFileTest, HeaderReadsBackWholeWhateverTheComment)
 {
     for (const QString& comment : {QString(), QStringLiteral("échelle 1/4, balsa"), QStringLiteral("\"cité\" 2")}) {
