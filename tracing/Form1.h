@@ -147,4 +147,5 @@ private:
     bool restoringParameter_ = false;
     double lastSupportPosition_ = 0; // mm of the last support section clicked
     bool shapingWarned_ = false;      // a shaping file problem is said once per contour
+    bool contoursValidated_ = false;  // "Valider les contours" has written the mm files once
 };

@@ -190,8 +190,8 @@ void Form1::axisClick(float X, float Y)
 
     Picture1->DrawWidth = 2;
     Picture1->Circle(X, m.yaxe, m.rayon, red);
+    m.xqueue = X; // the axis line runs to this tail, not to an earlier one
     drawAxisLine(Picture1, m.yaxe);
-    m.xqueue = X;
     m.echelle = s.echelle;
     m.pas = s.pas;
     m.pasmm = s.pasmm;
@@ -231,6 +231,7 @@ void Form1::releaseTracingState()
     lockedSections_.clear();
     lastSupportPosition_ = 0;
     shapingWarned_ = false;
+    contoursValidated_ = false;
 }
 
 void Form1::topAxisClick(float Y)

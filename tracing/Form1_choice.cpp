@@ -24,7 +24,10 @@ void Form1::chooseSupportClick(float X)
         // None within reach: the editor opens for the support section chosen before.
         m.nappui = m.dernierappui + 1;
     }
-    Command5->setEnabled(false);
+    // Before the first validation a choice leaves the validation as it was:
+    // disabling it then would leave the contours with no way to be validated.
+    if (contoursValidated_)
+        Command5->setEnabled(false);
     openSupportSectionEditor();
 }
 

@@ -29,6 +29,7 @@ void Form1::Command5_Click()
         return;
 
     Command2[1]->setEnabled(false);
+    bool written = true;
     for (int i = 0; i < 3; ++i) {
         const ContourSpec& s = contourSpec(contours[i]);
         const float axisY = s.topView ? m.yaxedessus : m.yaxe;
@@ -36,8 +37,10 @@ void Form1::Command5_Click()
         mm.reserve(chains[i].size());
         for (const tracefiles::Segment& r : chains[i])
             mm.push_back(tracing::toMillimetres(r, m.xaxe, axisY, m.echelle));
-        if (!tracefiles::writeSegments(workFile(s.mmFile), mm))
+        if (!tracefiles::writeSegments(workFile(s.mmFile), mm)) {
             reportWriteFailure(s.mmFile);
+            written = false;
+        }
     }
     m.compteur = m.nbsup + 1;
 
@@ -62,4 +65,5 @@ void Form1::Command5_Click()
 
     // The contours as validated are the ones the calculation reads: no more shaping.
     m.modeforme.clear();
+    contoursValidated_ = contoursValidated_ || written;
 }

@@ -168,3 +168,59 @@ TEST_F(TracingTest, AxisDrawsMarkersAndStationsInBothViews)
     EXPECT_EQ(texts2[9].x1, 3030.f) << "the top view's letter is 30 units right of the line";
     EXPECT_EQ(texts2[8].x1, 3010.f);
 }
+
+// The red dash-dot axis runs from the nose to the tail just clicked, also
+// when an earlier axis was traced and cleared with "Effacer tout".
+TEST_F(TracingTest, AxisLineRunsFromTheNoseToTheTailJustClicked)
+{
+    const auto axisLine = [this] {
+        for (const DrawOp& op : f->Picture1->ops())
+            if (op.kind == Kind::Line && op.style == platform::DashDot)
+                return op;
+        ADD_FAILURE() << "no axis line";
+        return DrawOp{};
+    };
+    params();
+    f->Command1_Click(0);
+    click1(1000, 2000);
+    click1(3000, 2400);
+    DrawOp axis = axisLine();
+    EXPECT_EQ(axis.x1, 1000.f);
+    EXPECT_EQ(axis.x2, 3000.f);
+    EXPECT_EQ(axis.color, platform::RGB(255, 0, 0));
+
+    f->Command3_Click(); // "Effacer tout"
+    params();
+    f->Command1_Click(0);
+    click1(800, 1800);
+    click1(2600, 1900);
+    axis = axisLine();
+    EXPECT_EQ(axis.x1, 800.f);
+    EXPECT_EQ(axis.y1, 1800.f);
+    EXPECT_EQ(axis.x2, 2600.f) << "not the tail of the axis cleared before";
+    EXPECT_EQ(axis.y2, 1800.f);
+}
+
+// A support section chosen before the first validation, its editor closed:
+// the contours can still be validated. After the validation a choice
+// disables the validation again.
+TEST_F(TracingTest, ChoiceBeforeTheFirstValidationLeavesTheValidationPossible)
+{
+    importImages();
+    throughSide();
+    ASSERT_TRUE(f->Command5->isEnabled());
+    click1(1400 + 10, 1000); // 5 mm from Z 1
+    ASSERT_TRUE(forms::loaded<Form4>());
+    EXPECT_TRUE(f->Command5->isEnabled()) << "chosen before any validation";
+    forms::get<Form4>()->Command1_Click(); // "Quitter"
+    EXPECT_TRUE(f->Command5->isEnabled());
+
+    f->Command5_Click();
+    for (const char* name : {"ZSUP.tmp", "ZINF.tmp", "ZCOTE.tmp"})
+        EXPECT_EQ(segments(name).size(), 4u) << name;
+
+    click1(2200, 1000);
+    EXPECT_FALSE(f->Command5->isEnabled()) << "a choice after the validation";
+    for (const auto& m : messages.messages)
+        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+}
