@@ -2,6 +2,7 @@
 // its last window is closed.
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
+#include "platform/Translation.h"
 #include "tracing/Form1.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    platform::installFrenchTranslation();
     QApplication::setApplicationName(QStringLiteral("Fuselage tressanes"));
     QApplication::setFont(platform::mapFont(QStringLiteral("MS Sans Serif"), 8.25, false));
     forms::get<Form1>()->Show();

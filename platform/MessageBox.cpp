@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtGlobal>
@@ -19,7 +22,42 @@ MessageResponder& responder()
 bool nobodyToAnswer() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
 int defaultAnswer(MsgButtons buttons) { return buttons == MsgButtons::YesNo ? vbNo : vbOK; }
+
+// The longest run of the text that holds no blank (a path, a file name):
+// the box is made wide enough to show it on one line.
+int widestUnbrokenRun(const QString& text, const QFontMetrics& fm)
+{
+    int widest = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = qMax(widest, fm.horizontalAdvance(word));
+    return widest;
+}
 } // namespace
+
+void setUpMessageBox(QMessageBox& box, const QString& text, MsgIcon icon, const QString& title)
+{
+    switch (icon) {
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    box.setWindowTitle(title.isEmpty() ? programTitle() : title);
+    // The program breaks its lines with CR, or LF followed by CR.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1String("\n\r"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shown);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+        // The toolkit never makes a message box wider than this (less its icon and margins).
+        const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+        const int room = (screenWidth <= 1024 ? screenWidth : qMin(screenWidth - 480, 1000)) - 120;
+        label->setMinimumWidth(qMin(widestUnbrokenRun(shown, label->fontMetrics()) + 4, room));
+    }
+}
 
 QString programTitle() { return QStringLiteral("Fuselage tressanes"); }
 
@@ -43,20 +81,7 @@ int msgBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QString&
     }
 
     QMessageBox box;
-    switch (icon) {
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    }
-    box.setWindowTitle(title.isEmpty() ? programTitle() : title);
-    // The program breaks its lines with CR, or LF followed by CR.
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))
-        .replace(QLatin1String("\n\r"), QLatin1String("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(shown);
+    setUpMessageBox(box, text, icon, title);
     if (buttons == MsgButtons::YesNo) {
         QAbstractButton* yes = box.addButton(QMessageBox::Yes);
         QAbstractButton* no = box.addButton(QMessageBox::No);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+class QMessageBox;
+
 namespace platform {
 
 enum class MsgIcon { None, Exclamation, Critical, Question };
@@ -22,6 +24,10 @@ struct MessageRecord {
 // Shows the message and returns vbOK, vbYes or vbNo.
 int msgBox(const QString& text, MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok,
            const QString& title = QString());
+
+// Gives a box its icon, title and text as msgBox shows them; a path or
+// another long word in the text is shown whole, on one line.
+void setUpMessageBox(QMessageBox& box, const QString& text, MsgIcon icon, const QString& title = QString());
 
 // The title shown when a box has none of its own.
 QString programTitle();

@@ -1,6 +1,7 @@
 #include "view3d/Form9.h"
 
 #include "common/Module1.h"
+#include "platform/DropDown.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
@@ -35,12 +36,10 @@ QRadioButton* option(QWidget* parent, const QString& text, float l, float t, flo
 QComboBox* dropDown(QWidget* parent, const QString& prompt, const QStringList& items, float l, float t,
                     float w, float h)
 {
-    auto* x = new QComboBox(parent);
+    QComboBox* x = platform::dropDownList(parent, prompt, l, t, w, h);
     x->addItems(items);
-    // The prompt shows until an item is picked; none is preselected.
-    x->setPlaceholderText(prompt);
-    x->setCurrentIndex(-1);
-    setGeometryTw(x, l, t, w, h);
+    x->setCurrentIndex(-1); // the prompt shows until an item is picked
+    platform::widenToShowText(x);
     return x;
 }
 

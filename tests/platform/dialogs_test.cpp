@@ -1,7 +1,16 @@
 // Message boxes and the open-file dialog answered without blocking.
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/Translation.h"
 #include "support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QScreen>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 
 using namespace platform;
 
@@ -88,4 +97,47 @@ TEST_F(FileDialogResponderTest, ResponderSeesTheRequestAndCancelGivesAnEmptyName
     dlg.FileName = "stale";
     dlg.ShowOpen();
     EXPECT_TRUE(dlg.FileName.isEmpty());
+}
+
+// With the toolkit's French translation installed, what the toolkit itself
+// writes in the open-file dialog and on standard buttons is French.
+TEST(TranslationTest, ToolkitDialogsAndStandardButtonsSpeakFrench)
+{
+    ASSERT_TRUE(installFrenchTranslation()) << "qt6-translations-l10n is installed by the setup script";
+
+    QFileDialog dialog(nullptr, QStringLiteral("Ouvrir la vue de profil"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const auto label = [&](const char* name) {
+        auto* l = dialog.findChild<QLabel*>(QLatin1String(name));
+        return l ? l->text() : QString();
+    };
+    EXPECT_EQ(label("lookInLabel"), QStringLiteral("Voir dans :"));
+    EXPECT_EQ(label("fileNameLabel"), QStringLiteral("&Nom de fichier :"));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Open)->text(), QStringLiteral("&Ouvrir"));
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
+
+    QMessageBox box;
+    box.addButton(QMessageBox::Yes);
+    box.addButton(QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Oui"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("&Non"));
+}
+
+// A message naming a file shows its path on one line, not broken in its middle.
+TEST(MessageBoxTest, APathInAMessageIsShownWhole)
+{
+    const QString path = QStringLiteral("/home/utilisateur/Modèles/Planeurs/Fuselage_2026/impressions/avion_sections.pdf");
+    QMessageBox box;
+    setUpMessageBox(box, QStringLiteral("Le document a été écrit dans le fichier ") + path, MsgIcon::Exclamation,
+                    QStringLiteral("Impression"));
+    box.show();
+    QCoreApplication::processEvents();
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(path));
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Impression"));
+    EXPECT_LE(box.width(), box.screen()->availableGeometry().width());
 }
