@@ -183,6 +183,9 @@ void Form1::Form_Resize()
 
     setGeometryTw(Label1, W - 1500, 50, 0, 0);
     setAutoSizeCaption(Label1, QStringLiteral("Création d'un fuselage tressanes"));
+    // The title is shown whole: it moves left as far as its text needs.
+    if (leftTw(Label1) + widthTw(Label1) > W - 300)
+        setGeometryTw(Label1, std::max(0.0f, W - 300 - widthTw(Label1)), 50, widthTw(Label1), heightTw(Label1));
 
     // The parameter row above the profile view.
     setGeometryTw(Label2, leftTw(Picture1), topTw(Picture1) - 1000, 0, 0);

@@ -105,7 +105,10 @@ TEST_F(Form1Test, LayoutFollowsTheWindowSize)
     EXPECT_FLOAT_EQ(Module1.largeurecran, W);
     EXPECT_FLOAT_EQ(Module1.hauteurecran, H);
     EXPECT_FLOAT_EQ(Module1.hauteurvue, heightTw(f->Picture1));
-    EXPECT_FLOAT_EQ(leftTw(f->Label1), W - 1500);
+    // The title starts at W - 1500 where it fits, and is shown whole where it does not.
+    EXPECT_LE(leftTw(f->Label1), W - 1500);
+    EXPECT_LE(leftTw(f->Label1) + widthTw(f->Label1), W - 300 + 1);
+    EXPECT_GT(widthTw(f->Label1), 1500.f) << "too long for its place at W - 1500";
     EXPECT_FLOAT_EQ(leftTw(f->Text1), leftTw(f->Label2) + widthTw(f->Label2) + 50);
     EXPECT_FLOAT_EQ(leftTw(f->Frame1), 150 + 0.8f * W + 800);
     EXPECT_FLOAT_EQ(topTw(f->Command4), H - 495 - 1000);
