@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -146,8 +147,13 @@ QString fileName() { return QStringLiteral("persp.tmp"); }
 bool write(const QString& path, const Drawing& d)
 {
     const size_t count = std::min(d.X.size(), d.Y.size());
+    // A value that is not finite is never written: such a drawing leaves
+    // the file empty and the write failed.
+    const auto isFinite = [](float v) { return std::isfinite(v); };
+    const bool finite = std::all_of(d.X.begin(), d.X.begin() + qsizetype(count), isFinite)
+                        && std::all_of(d.Y.begin(), d.Y.begin() + qsizetype(count), isFinite);
     QByteArray bytes;
-    if (count > 0) {
+    if (count > 0 && finite) {
         const QByteArray name = records::toWindows1252(d.name);
         bytes.resize(qsizetype(name.size() + 2 + count * (2 * kItemRoom + 2)));
         char* p = bytes.data();
@@ -169,7 +175,7 @@ bool write(const QString& path, const Drawing& d)
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite))
         return false;
-    const bool ok = f.write(bytes) == bytes.size() && f.resize(bytes.size()) && f.flush();
+    const bool ok = finite && f.write(bytes) == bytes.size() && f.resize(bytes.size()) && f.flush();
     if (!ok)
         f.resize(0); // never a mixture of two drawings
     f.close();

@@ -26,7 +26,8 @@ struct Drawing {
 };
 
 // Writes the file anew. A drawing with no point gives an empty file. False
-// when the file cannot be written completely.
+// when the file cannot be written completely, or a point is not finite
+// (the file is then left empty).
 bool write(const QString& path, const Drawing& d);
 
 enum class ReadStatus {

@@ -2,6 +2,7 @@
 #include "common/records.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <utility>
 
 #include <algorithm>
@@ -59,8 +60,8 @@ Decimal shortestDecimal(T v, int maxDigits)
 // chars); returns its length. The exponent form is used when the decimal
 // exponent is below -4 or reaches the precision, as BASIC prints numbers:
 // 1E+07 for a float, 1E+15 for a double, 2.5E-05, while .0001 and 1234567
-// stay plain. Non-finite values (never written by a sound calculation) are
-// written so that the reader gives them back.
+// stay plain. Non-finite values have a form for labels only: the writer
+// refuses them and the reader takes them for damage.
 template <typename T>
 int numberChars(T v, int precision, char* out)
 {
@@ -268,11 +269,20 @@ RecordWriter::RecordWriter(const QString& path, OpenMode mode)
     // the disk; a write that fails removes the file rather than leave half
     // of it. Write mode writes over the old content and cuts the file to its
     // new length at the end: emptying it first would make the file system
-    // flush it to the disk at every close.
-    if (mode == OpenMode::Write || mode == OpenMode::Append) {
+    // flush it to the disk at every close. A saved copy is the user's: the
+    // old file stays until the new one is whole on the disk. The records
+    // are gathered here and written unbuffered, so that a write cut short
+    // (a full disk) is seen by the write itself: the device's own buffer
+    // lets a short write at its flush pass unnoticed.
+    if (mode == OpenMode::SaveCopy) {
+        auto f = std::make_unique<QSaveFile>(path);
+        ok_ = f->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        saveCopy_ = true;
+        file_ = std::move(f);
+    } else if (mode == OpenMode::Write || mode == OpenMode::Append) {
         auto f = std::make_unique<QFile>(path);
-        const auto flags = mode == OpenMode::Write ? QIODevice::ReadWrite
-                                                   : QIODevice::WriteOnly | QIODevice::Append;
+        const auto flags = (mode == OpenMode::Write ? QIODevice::ReadWrite : QIODevice::WriteOnly | QIODevice::Append)
+                           | QIODevice::Unbuffered;
         ok_ = f->open(flags);
         truncated_ = mode == OpenMode::Write;
         file_ = std::move(f);
@@ -289,11 +299,15 @@ QString RecordWriter::path() const { return path_; }
 
 template <typename T> RecordWriter& RecordWriter::number(T v, int precision)
 {
+    recordOpen_ = true;
+    if (!std::isfinite(v)) {
+        ok_ = false; // nothing more is written; the file goes at the close
+        return *this;
+    }
     char buf[48];
     const int n = numberChars(v, precision, buf);
     buf[n] = ' ';
     pending_.append(buf, std::size_t(n) + 1);
-    recordOpen_ = true;
     return *this;
 }
 
@@ -340,6 +354,17 @@ bool RecordWriter::close()
     if (recordOpen_)
         endRecord();
     writePending();
+    if (saveCopy_) {
+        // The temporary file is flushed to the disk and renamed over the
+        // old one, or removed.
+        auto* f = static_cast<QSaveFile*>(file_.get());
+        if (ok_)
+            ok_ = f->commit();
+        else
+            f->cancelWriting();
+        file_.reset();
+        return ok_;
+    }
     ok_ = file_->flush() && ok_;
     if (truncated_)
         ok_ = ok_ && file_->resize(written_);
@@ -357,9 +382,13 @@ RecordReader::RecordReader(const QString& path)
 {
     QFile f(path);
     open_ = f.open(QIODevice::ReadOnly);
-    if (open_)
+    ok_ = open_ && f.size() <= kMaxFileSize;
+    if (ok_)
         data_ = f.readAll();
-    ok_ = open_;
+    if (data_.size() > kMaxFileSize) { // grown since its size was taken
+        data_.clear();
+        ok_ = false;
+    }
 }
 
 RecordReader RecordReader::fromBytes(const QByteArray& bytes)
@@ -375,7 +404,7 @@ bool RecordReader::ok() const { return ok_; }
 
 bool RecordReader::atEnd() const
 {
-    int p = pos_;
+    qsizetype p = pos_;
     while (p < data_.size() && (isBlank(std::as_const(data_)[p]) || isLineEnd(std::as_const(data_)[p])))
         ++p;
     return p >= data_.size();
@@ -407,7 +436,7 @@ bool RecordReader::numberToken(std::string_view& token)
         ok_ = false; // read past the end
         return false;
     }
-    const int start = pos_;
+    const qsizetype start = pos_;
     while (pos_ < data_.size() && !isBlank(std::as_const(data_)[pos_]) && !isLineEnd(std::as_const(data_)[pos_])
            && std::as_const(data_)[pos_] != ',')
         ++pos_;
@@ -418,8 +447,8 @@ bool RecordReader::numberToken(std::string_view& token)
 
 namespace {
 
-// The number of a token: its leading number, or the non-finite forms the
-// writer uses; false (with 0) when it holds none or one out of range.
+// The number of a token: its leading number; false (with 0) when it holds
+// none, or one out of T's range. "NaN", "Inf" and their like hold none.
 template <typename T>
 bool tokenValue(std::string_view s, T& v)
 {
@@ -434,20 +463,10 @@ bool tokenValue(std::string_view s, T& v)
     }
     const std::size_t n = numberPrefix(s);
     if (n == 0) {
-        const QByteArray t = QByteArray(s.data(), qsizetype(s.size())).toLower();
-        if (t == "nan" || t == "-nan") {
-            v = std::numeric_limits<T>::quiet_NaN();
-            return true;
-        }
-        if (t == "inf" || t == "-inf") {
-            v = t[0] == '-' ? -std::numeric_limits<T>::infinity()
-                            : std::numeric_limits<T>::infinity();
-            return true;
-        }
         v = 0;
         return false;
     }
-    if (parseNumber(s.substr(0, n), v))
+    if (parseNumber(s.substr(0, n), v) && std::isfinite(v))
         return true;
     v = 0;
     return false;
@@ -455,21 +474,23 @@ bool tokenValue(std::string_view s, T& v)
 
 } // namespace
 
-template <typename T> bool RecordReader::number(T& v)
+template <typename T> bool RecordReader::number(T& v, T limit)
 {
     std::string_view token;
     if (!numberToken(token)) {
         v = 0;
         return false;
     }
-    if (tokenValue(token, v))
+    if (tokenValue(token, v) && std::fabs(v) <= limit)
         return true;
+    v = 0;
     ok_ = false;
     return false;
 }
 
-bool RecordReader::f4(float& v) { return number(v); }
-bool RecordReader::f8(double& v) { return number(v); }
+bool RecordReader::f4(float& v) { return number(v, std::numeric_limits<float>::max()); }
+bool RecordReader::f8(double& v) { return number(v, std::numeric_limits<double>::max()); }
+bool RecordReader::f4as8(double& v) { return number(v, double(std::numeric_limits<float>::max())); }
 
 bool RecordReader::i16(std::int16_t& v)
 {
@@ -496,8 +517,8 @@ bool RecordReader::text(QString& t)
         ok_ = false;
         return false;
     }
-    int start = pos_;
-    int end = pos_;
+    qsizetype start = pos_;
+    qsizetype end = pos_;
     if (std::as_const(data_)[pos_] == '"') {
         // A quoted text runs to its closing quote (or, lacking one, the line end).
         start = ++pos_;
@@ -523,7 +544,7 @@ bool RecordReader::line(QString& t)
         ok_ = false;
         return false;
     }
-    const int start = pos_;
+    const qsizetype start = pos_;
     while (pos_ < data_.size() && !isLineEnd(std::as_const(data_)[pos_]))
         ++pos_;
     t = fromWindows1252(data_.mid(start, pos_ - start));

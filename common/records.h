@@ -15,7 +15,11 @@
 
 namespace records {
 
-enum class OpenMode { Read, Write, Append };
+// Write and Append are for the working files, written in place. SaveCopy is
+// for a file the user keeps (a saved section, a DXF drawing): it is written
+// beside the old one, flushed to the disk and put in its place whole at the
+// close; a write that fails leaves the old file as it was and nothing else.
+enum class OpenMode { Read, Write, Append, SaveCopy };
 
 // The path of a working file: the folder, one separator, the name. A folder
 // that already ends with a separator (a root folder) gets none added.
@@ -48,9 +52,10 @@ void deleteFile(const QString& path);
 QByteArray toWindows1252(const QString& text);
 QString fromWindows1252(const QByteArray& bytes);
 
-// Writes records to one file opened in write or append mode. A write mode
-// file that could not be written whole (disk full...) is removed, so no
-// half-written file is ever read as a complete one.
+// Writes records to one file opened in write, append or save-copy mode. A
+// write mode file that could not be written whole (disk full...) is removed,
+// so no half-written file is ever read as a complete one. A number that is
+// not finite is never written: it fails the writer as a full disk would.
 class RecordWriter {
 public:
     RecordWriter(const QString& path, OpenMode mode);
@@ -59,7 +64,8 @@ public:
     RecordWriter& operator=(const RecordWriter&) = delete;
 
     bool isOpen() const;
-    // False once opening or any write failed (disk full, no such folder...).
+    // False once opening or any write failed (disk full, no such folder, a
+    // number that is not finite...).
     bool ok() const;
     QString path() const;
 
@@ -68,11 +74,13 @@ public:
     RecordWriter& i16(std::int16_t v); // 16-bit integer item
     RecordWriter& text(const QString& t);
     void endRecord();                  // CR LF
-    // Ends a record left open, flushes and closes; returns ok().
+    // Ends a record left open, flushes and closes (a saved copy takes the
+    // old file's place only now, and only when ok()); returns ok().
     bool close();
 
 private:
     std::unique_ptr<QFileDevice> file_;
+    bool saveCopy_ = false;
     QString path_;
     void writePending();
     template <typename T> RecordWriter& number(T v, int precision);
@@ -88,8 +96,19 @@ private:
 // a text runs to the next comma or the line end (a quoted text to its
 // closing quote); a comma between items is a separator; a line end ends
 // the item being read.
+//
+// A number item that is not finite, or beyond the range of the type it is
+// read as, fails the read as a file cut short does: such a value is damage,
+// never data. A file far larger than any the program writes is refused the
+// same way, without being read.
 class RecordReader {
 public:
+    // The largest file read: the largest the program writes, the samples
+    // of a support outline of 360 Bézier records (about 16 MB), with room
+    // to spare. Anything larger is damage, and reading it would cost
+    // seconds at every mouse move of the shaping.
+    static constexpr qint64 kMaxFileSize = qint64(64) << 20;
+
     explicit RecordReader(const QString& path);
     // Reads from bytes already in memory (for tests and copies).
     static RecordReader fromBytes(const QByteArray& bytes);
@@ -98,8 +117,9 @@ public:
     // True once the last line, with its line end, has been read (blanks and
     // empty lines after it hold no record and are passed over).
     bool atEnd() const;
-    // False when the file could not be opened, and once an item was read
-    // past the end of the file or a number item held no number in range.
+    // False when the file could not be opened or was too large, and once an
+    // item was read past the end of the file or a number item held no
+    // finite number in range.
     bool ok() const;
 
     // Each read says whether this item was read; a failed one leaves 0 or "".
@@ -107,6 +127,10 @@ public:
     // takes the nearest whole value.
     bool f4(float& v);
     bool f8(double& v);
+    // An item the program writes as a 4-byte number, read with 8-byte
+    // precision (the decimal as written): beyond a 4-byte float's range it
+    // is damage, though a double could hold it.
+    bool f4as8(double& v);
     bool i16(std::int16_t& v);
     bool text(QString& t);
     // The rest of the current line as one text (for header lines whose
@@ -116,11 +140,11 @@ public:
 private:
     RecordReader() = default;
     bool numberToken(std::string_view& token);
-    template <typename T> bool number(T& v);
+    template <typename T> bool number(T& v, T limit);
     void skipSeparatorAfterItem();
 
     QByteArray data_;
-    int pos_ = 0;
+    qsizetype pos_ = 0;
     bool open_ = false;
     bool ok_ = true;
 };

@@ -2,11 +2,7 @@
 
 #include "common/records.h"
 
-#include <QFile>
-
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace sectionfile {
 
@@ -49,9 +45,9 @@ template <class T> ReadStatus readSection(const QString& path, SectionData<T>& o
     return readSection(in, out, count);
 }
 
-template <class T> bool writeBody(const QString& path, const SectionData<T>& s)
+template <class T> bool writeSection(const QString& path, const SectionData<T>& s, Replace replace)
 {
-    records::RecordWriter out(path, records::OpenMode::Write);
+    records::RecordWriter out(path, replace == Replace::Safe ? records::OpenMode::SaveCopy : records::OpenMode::Write);
     if (!out.isOpen())
         return false;
     out.text(s.header);
@@ -63,26 +59,7 @@ template <class T> bool writeBody(const QString& path, const SectionData<T>& s)
         writePair(out, s.x[size_t(i)], s.y[size_t(i)]);
         out.endRecord();
     }
-    return out.close(); // a failed write leaves no file
-}
-
-template <class T> bool writeSection(const QString& path, const SectionData<T>& s, Replace replace)
-{
-    if (replace == Replace::InPlace)
-        return writeBody(path, s);
-    // A new file beside the old one, put in its place once complete.
-    const QString part = path + QStringLiteral(".part");
-    if (!writeBody(part, s)) {
-        records::deleteFile(part);
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(path).toStdString(), ec);
-    if (ec) {
-        records::deleteFile(part);
-        return false;
-    }
-    return true;
+    return out.close();
 }
 
 } // namespace

@@ -55,15 +55,16 @@ ReadStatus read(const QString& path, Section8& out, ReadCount count = ReadCount:
 ReadStatus readBytes(const QByteArray& bytes, Section& out);
 
 // How a write replaces an existing file. Safe: the new file takes the old
-// one's place only once it is complete, so a failed write leaves the old
-// file as it was (the copies the user keeps). InPlace: written straight over
-// the old one (the working files, which every calculation writes anew); a
-// failed write leaves no file.
+// one's place only once it is complete and on the disk, so a failed write
+// leaves the old file as it was (the copies the user keeps). InPlace:
+// written straight over the old one (the working files, which every
+// calculation writes anew); a failed write leaves no file.
 enum class Replace { Safe, InPlace };
 
 // Writes a section file anew: the header as given, the spacing, then every
 // point of `s`. Section writes the points as 4-byte numbers, Section8 as
-// 8-byte numbers. False when the file cannot be written completely.
+// 8-byte numbers. False when the file cannot be written completely, or a
+// number is not finite.
 bool write(const QString& path, const Section& s, Replace replace = Replace::Safe);
 bool write(const QString& path, const Section8& s, Replace replace = Replace::Safe);
 

@@ -155,9 +155,10 @@ bool writeOutline(const QString& path, const SupportOutline& outline)
 
 namespace {
 
-// One number in the type of the value it goes into.
+// One number in the type of the value it goes into. Every number of the
+// file is written as a 4-byte value: read into 8 bytes, it keeps that range.
 bool number(RecordReader& r, float& v) { return r.f4(v); }
-bool number(RecordReader& r, double& v) { return r.f8(v); }
+bool number(RecordReader& r, double& v) { return r.f4as8(v); }
 
 template <class Real>
 bool readOutlineAs(const QString& path, BasicSupportOutline<Real>& out)

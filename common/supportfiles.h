@@ -101,7 +101,8 @@ using SupportOutline8 = BasicSupportOutline<double>;
 // Creates the file anew (an earlier outline of the same support section is replaced).
 bool writeOutline(const QString& path, const SupportOutline& outline);
 // Reads the header and the 361 lines, every number as a 4-byte or as an
-// 8-byte value; false when the file is missing or short.
+// 8-byte value (within a 4-byte value's range); false when the file is
+// missing, short or damaged.
 bool readOutline(const QString& path, SupportOutline& out);
 bool readOutline(const QString& path, SupportOutline8& out);
 

@@ -76,7 +76,10 @@ bool readSupports(const QString& path, int count, std::vector<SupportPos>& out)
         return false;
     for (int i = 0; i < count; ++i) {
         SupportPos s;
-        if (!r.f4(s.index) || !r.f8(s.position))
+        // The positions are lengths along a fuselage whose length is a
+        // 4-byte value; record i is support section i, the nose at 0 mm.
+        if (!r.f4(s.index) || !r.f4as8(s.position) || s.index != float(i) || s.position < 0
+            || (i == 0 && s.position != 0))
             return false;
         out.push_back(s);
     }

@@ -36,6 +36,9 @@ bool appendSupportNose(const QString& path);
 bool appendSupport(const QString& path, float index, double position);
 // The tail: index (4-byte), `longueur` (4-byte).
 bool appendSupportTail(const QString& path, float index, float longueur);
+// False also for a file that is not such a list: a record that is not the
+// support section of its line (a doubled or lost line), a position below 0
+// or beyond a 4-byte value, a nose that is not at 0.
 bool readSupports(const QString& path, int count, std::vector<SupportPos>& out);
 
 // ---- `segment`: k, then P0 to P3 (x, y). The coordinates are held as

@@ -13,23 +13,26 @@ using platform::MsgIcon;
 namespace {
 
 // Reads a section file of the working folder for the export; a file that
-// is missing or holds fewer than 361 points is refused with a message.
+// is missing, damaged or holds fewer than 361 points is refused with a message.
 bool readForExport(const QString& name, sectionfile::ReadCount count, sectionfile::Section& out)
 {
-    const sectionfile::ReadStatus status =
-        sectionfile::read(records::workPath(Module1.chemintravail, name), out, count);
+    sectionfile::ReadStatus status = sectionfile::read(records::workPath(Module1.chemintravail, name), out, count);
     if (status == sectionfile::ReadStatus::Ok && out.count() >= dxf::kOutlinePoints)
         return true;
+    if (status == sectionfile::ReadStatus::Ok)
+        status = sectionfile::ReadStatus::Short;
     const QString why = status == sectionfile::ReadStatus::Missing   ? QStringLiteral("est absent du répertoire de travail")
                         : status == sectionfile::ReadStatus::TooLong ? QStringLiteral("contient plus de 400 points")
-                                                                     : QStringLiteral("ne contient pas les 361 points d'une section");
-    destination::refuseSection(name, why, QStringLiteral("aucun fichier DXF n'a été écrit."));
+                                                                     : QStringLiteral("est incomplet ou illisible (il faut les 361 points d'une section)");
+    destination::refuseSection(name, status, why, QStringLiteral("aucun fichier DXF n'a été écrit."));
     return false;
 }
 
+// The drawing takes the place of an older one of the same name only once
+// it is whole on the disk.
 bool writeDrawing(const QString& folder, const QString& name, const sectionfile::Section& s)
 {
-    records::RecordWriter out(records::workPath(folder, name), records::OpenMode::Write);
+    records::RecordWriter out(records::workPath(folder, name), records::OpenMode::SaveCopy);
     for (const QString& line : dxf::drawingLines(s.x, s.y)) {
         out.text(line);
         out.endRecord();

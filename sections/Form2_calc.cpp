@@ -82,9 +82,14 @@ void Form2::Command2_Click()
     interpolation::Inputs in;
     if (problem.isEmpty())
         problem = calcinputs::read(Module1.repertoire, Module1.nomgenerique, Module1.dernierappui, in);
+    QString title = kMissingTitle;
+    if (problem.isEmpty()) {
+        problem = calcinputs::checkFinite(in, Module1.nomgenerique); // before any station file is written
+        title = QStringLiteral("Valeur hors limites");
+    }
     if (!problem.isEmpty()) {
         Label2->hide();
-        msgBox(problem, MsgIcon::Exclamation, MsgButtons::Ok, kMissingTitle);
+        msgBox(problem, MsgIcon::Exclamation, MsgButtons::Ok, title);
         return;
     }
     in.pasmm = Module1.pasmm;

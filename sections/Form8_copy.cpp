@@ -22,7 +22,7 @@ bool readForCopy(const QString& name, sectionfile::ReadCount count, sectionfile:
     const QString why = status == sectionfile::ReadStatus::Missing
                             ? QStringLiteral("est absent du répertoire de travail")
                             : QStringLiteral("est incomplet ou illisible");
-    destination::refuseSection(name, why, QStringLiteral("rien n'a été enregistré."));
+    destination::refuseSection(name, status, why, QStringLiteral("rien n'a été enregistré."));
     return false;
 }
 

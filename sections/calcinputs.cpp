@@ -3,6 +3,7 @@
 #include "common/records.h"
 #include "common/supportfiles.h"
 #include "common/tracefiles.h"
+#include "sections/calc/finiteness.h"
 
 namespace calcinputs {
 
@@ -67,6 +68,30 @@ QString read(const QString& folder, const QString& nomgenerique, float dernierap
         const QString name = records::outlineFileName(nomgenerique, float(m));
         if (!readOutline(records::workPath(folder, name), in.supports[size_t(m)]))
             return missingOutline(float(m), name);
+    }
+    return {};
+}
+
+QString checkFinite(const interpolation::Inputs& in, const QString& nomgenerique)
+{
+    using Source = interpolation::Overflow::Source;
+    const interpolation::Overflow o = interpolation::findOverflow(in);
+    const QString none = QStringLiteral(" : aucune section n'a été calculée.");
+    if (o.source == Source::Contour) {
+        static const char* const names[3] = {"supérieur", "inférieur", "de la vue de dessus"};
+        static const char* const files[3] = {"ZSUP.tmp", "ZINF.tmp", "ZCOTE.tmp"};
+        return QStringLiteral("Le contour %1 (fichier %2) donne au calcul des valeurs hors limites entre les "
+                              "sections d'appui Z%3 et Z%4")
+                   .arg(QString::fromUtf8(names[o.contour]), QString::fromLatin1(files[o.contour]),
+                        records::numberText(float(o.interval - 1)), records::numberText(float(o.interval)))
+               + none + QStringLiteral(" Reprendre ce contour et valider les contours avant de relancer le calcul.");
+    }
+    if (o.source == Source::Support) {
+        const float m = float(o.support);
+        return QStringLiteral("Le contour de la section d'appui Z%1 (fichier %2) donne au calcul des valeurs hors "
+                              "limites")
+                   .arg(records::numberText(m), records::outlineFileName(nomgenerique, m))
+               + none + QStringLiteral(" Dessiner à nouveau cette section d'appui avant de relancer le calcul.");
     }
     return {};
 }

@@ -15,6 +15,11 @@ namespace calcinputs {
 QString read(const QString& folder, const QString& nomgenerique, float dernierappui,
              interpolation::Inputs& in);
 
+// Whether the inputs keep the calculation within finite numbers: an empty
+// text when they do, otherwise the French message that names the contour
+// or the support section giving a value out of bounds.
+QString checkFinite(const interpolation::Inputs& in, const QString& nomgenerique);
+
 // Reads one outline file: line 1 the position and the index, then 361
 // lines angle, x, y. False when it is missing or short.
 bool readOutline(const QString& path, interpolation::SupportOutline& out);

@@ -45,10 +45,12 @@ void exclamation(const QString& text, const QString& title)
     msgBox(text, MsgIcon::Exclamation, MsgButtons::Ok, title);
 }
 
-void refuseSection(const QString& name, const QString& why, const QString& consequence)
+void refuseSection(const QString& name, sectionfile::ReadStatus status, const QString& why,
+                   const QString& consequence)
 {
     exclamation(QStringLiteral("Le fichier de section %1 %2 : %3").arg(name, why, consequence),
-                QStringLiteral("Fichier introuvable"));
+                status == sectionfile::ReadStatus::Missing ? QStringLiteral("Fichier introuvable")
+                                                           : QStringLiteral("Fichier illisible"));
 }
 
 void refuseWrite(const QString& folder, const QString& name)
@@ -148,6 +150,12 @@ bool chooseDestination(const platform::DriveListBox* drive, const platform::DirL
     return true;
 }
 
+void noteSaved(const std::vector<QString>& sectionNames)
+{
+    if (forms::loaded<Form2>())
+        forms::get<Form2>()->noteSaved(sectionNames);
+}
+
 bool writeSingle(const platform::FileListBox* list, const QString& listedName, const QString& shownName,
                  const std::function<bool()>& write)
 {
@@ -155,7 +163,7 @@ bool writeSingle(const platform::FileListBox* list, const QString& listedName, c
         makeCurrent(Module1.chemintravail);
         return false;
     }
-    forms::get<Form2>()->noteSaved({Module1.fichiersection});
+    noteSaved({Module1.fichiersection});
     return true;
 }
 
@@ -171,13 +179,13 @@ bool writeSeries(const std::vector<QString>& names, const platform::FileListBox*
             continue; // this file only is skipped
         if (!write(i, name)) {
             // What was written counts; the dialog stays open for another folder.
-            forms::get<Form2>()->noteSaved(written);
+            noteSaved(written);
             makeCurrent(Module1.chemintravail);
             return false;
         }
         written.push_back(names[i]);
     }
-    forms::get<Form2>()->noteSaved(written);
+    noteSaved(written);
     return true;
 }
 

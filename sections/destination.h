@@ -5,6 +5,7 @@
 // folder as destination, the overwrite question and the return to the
 // working folder at the end.
 #include "common/Module1.h"
+#include "common/sectionfile.h"
 #include "platform/FileLists.h"
 #include "platform/Form.h"
 #include "platform/MessageBox.h"
@@ -25,8 +26,10 @@ bool askOverwrite(const QString& folder, const QString& name, bool single);
 // An OK box with the exclamation icon.
 void exclamation(const QString& text, const QString& title);
 // A section file of the working folder that cannot be taken: `why` says
-// what is wrong with it, `consequence` what was not done.
-void refuseSection(const QString& name, const QString& why, const QString& consequence);
+// what is wrong with it, `consequence` what was not done; the title says
+// whether it is missing or there but unusable.
+void refuseSection(const QString& name, sectionfile::ReadStatus status, const QString& why,
+                   const QString& consequence);
 // A file that could not be written into the destination folder.
 void refuseWrite(const QString& folder, const QString& name);
 // A series with no first or no last file chosen.
@@ -80,6 +83,10 @@ bool readSeries(const std::vector<QString>& names, std::vector<File>& files, Rea
     }
     return true;
 }
+
+// Notes sections as saved on the calculation window, when it is loaded: a
+// window the user closed is not brought back for it.
+void noteSaved(const std::vector<QString>& sectionNames);
 
 // Writes the single file: when the file list shows `listedName`, asks
 // before replacing `shownName` first. Notes the section as saved; on a No or

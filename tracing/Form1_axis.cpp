@@ -8,6 +8,8 @@
 #include "platform/MessageBox.h"
 #include "tracing/calc/stations.h"
 
+#include <QFile>
+
 using namespace platform;
 
 namespace {
@@ -44,6 +46,13 @@ QString Form1::workFile(const QString& name) const { return records::workPath(Mo
 
 void Form1::reportMissingFile(const QString& name)
 {
+    if (QFile::exists(workFile(name))) { // there, but not as the program writes it
+        msgBox(QStringLiteral("Le fichier de travail « %1 » est incomplet ou endommagé dans le dossier de travail : "
+                              "rien n'a été modifié.")
+                   .arg(name),
+               MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Fichier de travail endommagé"));
+        return;
+    }
     msgBox(QStringLiteral("Le fichier de travail « %1 » est absent ou incomplet dans le dossier de travail : "
                           "rien n'a été modifié.")
                .arg(name),

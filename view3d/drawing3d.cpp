@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -156,7 +157,8 @@ TraceResult traceperspective(platform::Surface& surface, const QString& style, f
         projection::fitToWindow(Module1.largeurdessin, Module1.hauteurdessin, Module1.xmaxdessin,
                                 Module1.ymaxdessin, Module1.largeurecran, Module1.hauteurecran);
     if (!projection::fitUsable(fit))
-        return TraceResult::EmptyDrawing;
+        return std::isfinite(Module1.largeurdessin) && std::isfinite(Module1.hauteurdessin) ? TraceResult::EmptyDrawing
+                                                                                            : TraceResult::HugeDrawing;
     Module1.rapport = fit.rapport;
 
     // 4. Outlines, 5. generator lines over them.
@@ -178,7 +180,7 @@ QString traceMessage(TraceResult r)
         return QStringLiteral("Aucune section n'est définie : le dessin 3D est impossible. "
                               "Calculer d'abord les sections du fuselage.");
     case TraceResult::MissingSection:
-        return QStringLiteral("Le fichier de section %1 est absent ou incomplet dans le dossier de "
+        return QStringLiteral("Le fichier de section %1 est absent, incomplet ou illisible dans le dossier de "
                               "travail : le dessin 3D est impossible. Calculer à nouveau les sections.")
             .arg(Module1.fichiersection);
     case TraceResult::PerspUnusable:
@@ -188,6 +190,9 @@ QString traceMessage(TraceResult r)
         return QStringLiteral("La fenêtre est trop petite pour le dessin 3D. Agrandir la fenêtre.");
     case TraceResult::EmptyDrawing:
         return QStringLiteral("Les sections sont réduites à un point : le dessin 3D est impossible.");
+    case TraceResult::HugeDrawing:
+        return QStringLiteral("Les sections sont trop grandes pour être dessinées : le dessin 3D est impossible. "
+                              "Vérifier les fichiers de section.");
     }
     return {};
 }

@@ -16,6 +16,7 @@ enum class TraceResult {
     PerspUnusable,  // persp.tmp could not be written or read back
     WindowTooSmall, // the outer size leaves no room for the fit
     EmptyDrawing,   // the extent is a point: no scale can fit it
+    HugeDrawing,    // the extent is beyond a 4-byte value: no scale can fit it either
 };
 
 // Style "cache" (back lines invisible) or "squelette" (back lines dark blue);

@@ -1,6 +1,8 @@
 #include "common/records.h"
+#include "common/tracefiles.h"
 #include "support/TestEnv.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <bit>
@@ -172,6 +174,99 @@ TEST(RecordsReader, IntegersAndFloats)
     EXPECT_FALSE(r.f4(f)); // beyond a 4-byte float
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.atEnd());
+}
+
+TEST(RecordsReader, DamagedNumbersFailLikeAShortFile)
+{
+    // Each token read as the item the program writes there: '4' a 4-byte
+    // number, '8' an 8-byte one, 'w' a 4-byte one read into 8 bytes (the
+    // outline files' coordinates), 'i' a 16-bit integer.
+    struct Case { const char* token; char kind; };
+    const Case cases[] = {
+        {"NaN", '8'},  {"-nan", '4'},     {"Inf", '8'},    {"-Inf", '4'},     {"infinity", 'w'},
+        {"Inf", 'i'},  {"1e39", '4'},     {"-3.5E+38", '4'}, {"1e39", 'w'},   {"-1E+308", 'w'},
+        {"1e309", '8'}, {"-1D400", '8'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.token) + " as " + c.kind);
+        RecordReader r = RecordReader::fromBytes(QByteArray(" 1 ") + c.token + " 2 \r\n");
+        double d = -1;
+        ASSERT_TRUE(r.f8(d));
+        bool read = true;
+        float f = -1;
+        std::int16_t i = -1;
+        switch (c.kind) {
+        case '4': read = r.f4(f); d = f; break;
+        case '8': read = r.f8(d); break;
+        case 'w': read = r.f4as8(d); break;
+        case 'i': read = r.i16(i); d = i; break;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_EQ(d, 0);
+        EXPECT_FALSE(r.ok());
+    }
+    // The largest value of each type is still data.
+    RecordReader r = RecordReader::fromBytes(" 3.402823E+38 -3.402823E+38  1.79769313486231E+308 \r\n");
+    float f = 0;
+    double w = 0, d = 0;
+    EXPECT_TRUE(r.f4(f) && r.f4as8(w) && r.f8(d));
+    EXPECT_EQ(f, 3.402823e38f);
+    EXPECT_EQ(w, -3.402823e38);
+    EXPECT_EQ(d, 1.79769313486231e308);
+    EXPECT_TRUE(r.ok());
+}
+
+TEST_F(WorkFolderTest, RecordsWriterNeverWritesANonFiniteNumber)
+{
+    writeAll("w.dat", "old");
+    writeAll("s.dat", "old");
+    writeAll("a.dat", " 1 \r\n");
+    struct Case { const char* name; OpenMode mode; double v; const char* left; };
+    const Case cases[] = {
+        {"w.dat", OpenMode::Write, std::nan(""), nullptr}, // no half-written working file
+        {"s.dat", OpenMode::SaveCopy, INFINITY, "old"},    // the saved copy as it was
+        {"a.dat", OpenMode::Append, -INFINITY, " 1 \r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordWriter w(path(c.name), c.mode);
+        w.f4(2).f8(c.v).f4(3);
+        w.endRecord();
+        EXPECT_FALSE(w.ok());
+        EXPECT_FALSE(w.close());
+        EXPECT_EQ(exists(c.name), c.left != nullptr);
+        if (c.left) {
+            EXPECT_EQ(readAll(c.name), QByteArray(c.left));
+        }
+    }
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.dat", "s.dat"}));
+}
+
+TEST_F(WorkFolderTest, RecordsReaderRefusesAHugeFileWithoutReadingIt)
+{
+    // Sparse files: nothing of their size is written to the disk. The one
+    // over 2 GiB is a single line, as a position held in an int overflows on.
+    for (const qint64 size : {RecordReader::kMaxFileSize + 1, (qint64(3) << 30) + 7}) {
+        SCOPED_TRACE(size);
+        {
+            QFile f(path("appui.dat"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(" 0  0 ");
+            if (!f.resize(size))
+                GTEST_SKIP() << "no file of that size here";
+        }
+        QElapsedTimer clock;
+        clock.start();
+        RecordReader r(path("appui.dat"));
+        float v = -1;
+        EXPECT_TRUE(r.isOpen());
+        EXPECT_FALSE(r.ok());
+        EXPECT_FALSE(r.f4(v));
+        EXPECT_EQ(v, 0);
+        std::vector<tracefiles::SupportPos> supports;
+        EXPECT_FALSE(tracefiles::readSupports(path("appui.dat"), 1, supports));
+        EXPECT_LT(clock.elapsed(), 2000) << "refused, not read";
+    }
 }
 
 TEST_F(WorkFolderTest, RecordsRoundTripRandomValues)

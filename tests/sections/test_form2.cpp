@@ -214,6 +214,31 @@ TEST_F(Form2Test, MissingOrShortInputsAreNamedAndNothingIsWritten)
     }
 }
 
+TEST_F(Form2Test, AContourValueThatWouldOverflowIsNamedAndNothingIsWritten)
+{
+    // An 8-byte value the reader takes, near the largest a double holds: the
+    // handles at the top of the curve from Z 1 to Z 2 would be infinite.
+    writeFuselage(tmp.path(), "avion", {{0, 5, 5, 5}, {50, 9, 9, 9}, {100, 12, 12, 12}, {150, 3, 3, 3}}, 4, 50);
+    QStringList l = fileLines(readAll("ZSUP.tmp"));
+    QStringList items = l[2].split(' ', Qt::SkipEmptyParts);
+    items[3] = "1.5E+308"; // the first handle's abscissa of record 3
+    l[2] = " " + items.join("  ") + " ";
+    writeAll("ZSUP.tmp", (l.join("\r\n") + "\r\n").toLatin1());
+
+    Form2* f = open();
+    MessageRecorder rec;
+    f->Command2_Click();
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_EQ(rec.messages[0].text,
+              QStringLiteral("Le contour supérieur (fichier ZSUP.tmp) donne au calcul des valeurs hors limites entre "
+                             "les sections d'appui Z 1 et Z 2 : aucune section n'a été calculée. Reprendre ce "
+                             "contour et valider les contours avant de relancer le calcul."));
+    EXPECT_EQ(rec.messages[0].title, QStringLiteral("Valeur hors limites"));
+    EXPECT_TRUE(sctFiles().isEmpty());
+    EXPECT_TRUE(menusDisabled(f));
+    EXPECT_NE(Module1.calculfait, "oui");
+}
+
 TEST_F(Form2Test, HoldsThirtyOneSupportSectionsAndTwentySixStations)
 {
     std::vector<Support> sups;

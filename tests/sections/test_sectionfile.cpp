@@ -1,6 +1,7 @@
 // The section file: its layout, its readers and writers and the names of a series.
 #include "common/sectionfile.h"
 #include "sections/SectionsFixture.h"
+#include "support/FileSizeLimit.h"
 
 using namespace sectionfile;
 
@@ -70,10 +71,15 @@ TEST_F(SectionFileTest, SafeReplaceKeepsTheOldFileWhenTheNewOneCannotBeWritten)
     const Section8 s = circle(QStringLiteral("§=>>avion_a.sct"), 2);
     ASSERT_TRUE(write(path("avion_a.sct"), s, Replace::Safe));
     const QByteArray saved = readAll("avion_a.sct");
-    EXPECT_FALSE(QFile::exists(path("avion_a.sct.part")));
-    ASSERT_TRUE(QDir(tmp.path()).mkdir("avion_a.sct.part")); // the new file cannot be made
-    EXPECT_FALSE(write(path("avion_a.sct"), circle(QStringLiteral("§=>>autre"), 3), Replace::Safe));
+    Section8 infinite = circle(QStringLiteral("§=>>autre"), 3);
+    infinite.y[200] = INFINITY;
+    {
+        FileSizeLimit full(4096); // the new file fails part way
+        EXPECT_FALSE(write(path("avion_a.sct"), circle(QStringLiteral("§=>>autre"), 3), Replace::Safe));
+    }
+    EXPECT_FALSE(write(path("avion_a.sct"), infinite, Replace::Safe)); // never written
     EXPECT_EQ(readAll("avion_a.sct"), saved);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"avion_a.sct"});
 }
 
 TEST_F(SectionFileTest, HeaderReadsBackWholeWhateverTheComment)

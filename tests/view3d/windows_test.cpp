@@ -281,6 +281,17 @@ TEST_F(View3DTest, NoStationAndTooSmallWindowAreToldOnce)
     EXPECT_TRUE(lines(g).empty());
 }
 
+TEST_F(View3DTest, SectionsTooLargeToFitAreNotCalledAPoint)
+{
+    MessageRecorder rec;
+    writeStations({20, 3e38f}); // a 4-byte value, but no extent holds twice it
+    openWindow<Form7>();
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_EQ(rec.messages[0].text, QStringLiteral("Les sections sont trop grandes pour être dessinées : le dessin 3D "
+                                                   "est impossible. Vérifier les fichiers de section."));
+    EXPECT_EQ(rec.messages[0].title, QStringLiteral("Dessin 3D impossible"));
+}
+
 // A redraw after the calculation rewrote the section files shows the new
 // sections, also when the files keep their size and are rewritten at once.
 TEST_F(View3DTest, RedrawFollowsSectionFilesRewrittenMeanwhile)
