@@ -12,13 +12,16 @@ template <class T> struct Coeffs {
     T a, b, c, d;
 };
 
-// c = 3·(P1 − P0), b = 3·(P2 − P1) − c, a = P3 − P0 − c − b, d = P0; each
-// step in type T.
-template <class T> constexpr Coeffs<T> coeffs(T p0, T p1, T p2, T p3)
+// c = 3·(P1 − P0), b = 3·(P2 − P1) − c, a = P3 − P0 − c − b, d = P0. Each
+// coefficient is computed in type W from its operands as held (the points
+// and the coefficients before it, type T) and held in type T: with W wider
+// than T it is rounded once, when it is held, as the support-section editor
+// keeps its 4-byte coefficients.
+template <class T, class W = T> constexpr Coeffs<T> coeffs(T p0, T p1, T p2, T p3)
 {
-    const T c = T(3) * (p1 - p0);
-    const T b = T(3) * (p2 - p1) - c;
-    const T a = p3 - p0 - c - b;
+    const T c = T(W(3) * (W(p1) - W(p0)));
+    const T b = T(W(3) * (W(p2) - W(p1)) - W(c));
+    const T a = T(W(p3) - W(p0) - W(c) - W(b));
     return {a, b, c, p0};
 }
 

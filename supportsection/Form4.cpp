@@ -52,9 +52,7 @@ void Form4::createControls()
     Command3 = new QPushButton(QStringLiteral("valider"), c);
 
     Label1 = new QLabel(c);
-    Label2 = new QLabel(c);
-    setGeometryTw(Label1, 9840, 3360, 480, 195);
-    setGeometryTw(Label2, 9840, 2880, 480, 195);
+    Label2 = new QLabel(c); // both placed at every opening
     for (QLabel* l : {Label1, Label2}) {
         l->setAlignment(Qt::AlignCenter);
         l->setStyleSheet(QStringLiteral("QLabel { color: #0000ff; }"));
@@ -92,6 +90,14 @@ void Form4::Form_Load()
 {
     Module1.pi = float(4 * std::atan(1.0));
     maximize();
+    startOpening();
+}
+
+void Form4::startOpening()
+{
+    // The read-outs back at their design places: the buttons are placed from Label1's.
+    setGeometryTw(Label1, 9840, 3360, 480, 195);
+    setGeometryTw(Label2, 9840, 2880, 480, 195);
     Label1->hide();
     Label2->hide();
     Module1.compteur = 0; // no point drawn yet
@@ -101,25 +107,55 @@ void Form4::Form_Load()
     drawingMessageShown_ = false;
 }
 
-void Form4::openFor()
+bool Form4::openFor()
 {
+    const bool open = isVisible();
     // The same support section chosen again keeps the drawing in progress.
-    if (isVisible() && geometryReady_ && laidOutFor_ == Module1.numappui)
-        return;
-    Form_Load();
+    if (open && geometryReady_ && laidOutFor_ == Module1.numappui)
+        return true;
+    Refusal refusal;
+    if (!readSectionGeometry(refusal) && refusal.closesEditor) {
+        refuseSection(refusal);
+        return false;
+    }
+    // A window not shown yet is laid out when it is shown.
+    if (!open)
+        return true;
+    // Maximising a window that is maximised already would only give it a
+    // passing size (its inner size made the screen's), which the layout
+    // would then take for the window's.
+    if (!(windowState() & Qt::WindowMaximized))
+        maximize();
+    startOpening();
     // What the earlier support section showed goes with it.
     Picture3->ClearPicture();
     Label4->hide();
     Picture1->Cls();
-    // A window not shown yet is laid out when it is shown.
-    if (isVisible())
-        Form_Resize();
+    Form_Resize();
+    return true;
 }
 
-bool Form4::readSectionGeometry(QString& problem)
+void Form4::refuseSection(const Refusal& refusal)
+{
+    layoutMessageShown_ = true;
+    // No editor without a drawing area is left open behind the message.
+    if (refusal.closesEditor)
+        forms::unloadLater<Form4>();
+    msgBox(refusal.text, MsgIcon::Exclamation, MsgButtons::Ok, refusal.title);
+}
+
+bool Form4::readSectionGeometry(Refusal& refusal)
 {
     Module1Vars& m = Module1;
     const float n = m.numappui;
+    const QString section = QStringLiteral("La section d'appui Z") + records::numberText(n);
+    auto missing = [&](const QString& problem) {
+        refusal = {QStringLiteral("Donnée manquante"),
+                   QStringLiteral("%1 ne peut pas être dessinée : %2. Terminez le tracé des contours dans la fenêtre "
+                                  "principale, puis choisissez de nouveau la section d'appui.")
+                       .arg(section, problem)};
+        return false;
+    };
     const int count = int(std::floor(m.nbsup));
     struct Source {
         const char* file;
@@ -134,28 +170,51 @@ bool Form4::readSectionGeometry(QString& problem)
     for (const Source& s : sources) {
         std::vector<tracefiles::TracedPoint> points;
         const QString name = QString::fromLatin1(s.file);
-        if (count < 1 || !tracefiles::readTracedPoints(records::workPath(m.repertoire, name), count, points)) {
-            problem = QStringLiteral("le fichier %1 manque ou ne contient pas tous les points du contour tracé").arg(name);
-            return false;
-        }
+        if (count < 1 || !tracefiles::readTracedPoints(records::workPath(m.repertoire, name), count, points))
+            return missing(QStringLiteral("le fichier %1 manque ou ne contient pas tous les points du contour tracé")
+                               .arg(name));
         float y = 0;
-        if (!tracedY(points, n, y)) {
-            problem = QStringLiteral("le fichier %1 ne contient pas de point pour cette section d'appui").arg(name);
-            return false;
-        }
+        if (!tracedY(points, n, y))
+            return missing(QStringLiteral("le fichier %1 ne contient pas de point pour cette section d'appui")
+                               .arg(name));
         *s.target = heightFromTrace(s.axis, y, m.echelle);
     }
     m.hsup = roundTwoDecimals(m.hsup);
     m.hinf = roundTwoDecimals(m.hinf);
     m.demilargeur = roundTwoDecimals(m.demilargeur);
-    if (!(roundTwoDecimals(m.hsup - m.hinf) > 0)) {
-        problem = QStringLiteral("sa hauteur (contour supérieur moins contour inférieur) est nulle ou négative");
+
+    // The heights and the half-width come from the points clicked at this
+    // support section, which only a new tracing of the contours changes.
+    auto flat = [&](const QString& title, const QString& cause, const QString& where) {
+        refusal = {title,
+                   QStringLiteral("%1 %2. Son contour ne peut donc pas être dessiné. Pour la dessiner, recommencez "
+                                  "le tracé des contours (« Effacer tout » dans la fenêtre principale) en cliquant %3, "
+                                  "puis validez de nouveau les contours.")
+                       .arg(section, cause, where),
+                   true};
         return false;
-    }
-    if (!(m.demilargeur > 0)) {
-        problem = QStringLiteral("sa demi-largeur (contour vu de dessus) est nulle ou négative");
-        return false;
-    }
+    };
+    const float h = roundTwoDecimals(m.hsup - m.hinf);
+    if (h == 0)
+        return flat(QStringLiteral("Section d'appui sans hauteur"),
+                    m.hsup == 0 ? QStringLiteral("n'a pas de hauteur : les contours supérieur et inférieur y ont "
+                                                 "tous deux été cliqués sur l'axe du fuselage (comme pour un nez "
+                                                 "pointu)")
+                                : QStringLiteral("n'a pas de hauteur : les contours supérieur et inférieur y ont "
+                                                 "été cliqués à la même hauteur"),
+                    QStringLiteral("les points des contours supérieur et inférieur de cette section d'appui hors de "
+                                   "l'axe, l'un au-dessus et l'autre au-dessous"));
+    if (!(h > 0))
+        return flat(QStringLiteral("Section d'appui inversée"),
+                    QStringLiteral("est inversée : le contour supérieur y a été cliqué au-dessous du contour "
+                                   "inférieur"),
+                    QStringLiteral("le point du contour supérieur de cette section d'appui au-dessus de celui du "
+                                   "contour inférieur"));
+    if (!(m.demilargeur > 0))
+        return flat(QStringLiteral("Section d'appui sans largeur"),
+                    QStringLiteral("n'a pas de largeur : le contour vu de dessus y a été cliqué sur l'axe du "
+                                   "fuselage ou au-dessous de lui"),
+                    QStringLiteral("le point du contour vu de dessus de cette section d'appui au-dessus de l'axe"));
     return true;
 }
 
@@ -186,8 +245,8 @@ void Form4::Form_Resize()
     m.interpolation = QStringLiteral("bezier");
     m.etatforme = QStringLiteral("misenforme");
 
-    QString problem;
-    geometryReady_ = readSectionGeometry(problem);
+    Refusal refusal;
+    geometryReady_ = readSectionGeometry(refusal);
     laidOutFor_ = m.numappui;
 
     const EditorLayout l = editorLayout(W, H, m.hsup, m.hinf, m.demilargeur, widthTw(Label3), leftTw(Label1),
@@ -223,13 +282,8 @@ void Form4::Form_Resize()
     setGeometryTw(Command3, l.commandLeft, l.command3Top, kCommandWidth, kCommandHeight);
     Command3->setText(QStringLiteral("Valider le tracé"));
 
-    if (!geometryReady_ && !layoutMessageShown_) {
-        layoutMessageShown_ = true;
-        msgBox(QStringLiteral("La section d'appui Z%1 ne peut pas être dessinée : %2. Terminez le tracé des "
-                              "contours dans la fenêtre principale, puis choisissez de nouveau la section d'appui.")
-                   .arg(records::numberText(m.numappui), problem),
-               MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Donnée manquante"));
-    }
+    if (!geometryReady_ && !layoutMessageShown_)
+        refuseSection(refusal);
 }
 
 void Form4::Option1_Click(int)

@@ -37,13 +37,15 @@ public:
     // Opening and layout
     void Form_Load() override;
     void Form_Resize() override;
-    // Opens the editor afresh for the support section now in `numappui`:
-    // the opening and the layout run again (title, heights, scale, an empty
-    // drawing area with its axis, no image). The main window calls it when
-    // it chooses a support section while the editor is already open; the
-    // same support section chosen again keeps the drawing in progress, and
-    // on a freshly loaded editor it changes nothing (the showing lays it out).
-    void openFor();
+    // The main window calls it at every choice, before showing the editor,
+    // for the support section now in `numappui`. An editor already open
+    // starts afresh on it, laid out exactly as a fresh opening would be
+    // (title, heights, scale, control places, an empty drawing area with its
+    // axis, no image); the same support section chosen again keeps the
+    // drawing in progress; a freshly loaded editor is laid out when shown.
+    // False when that support section cannot be drawn: the user has been
+    // told why and the editor is closed.
+    bool openFor();
 
     void Option1_Click(int Index);
     void Command1_Click(); // "Quitter"
@@ -63,8 +65,19 @@ public:
 private:
     void createControls();
     void connectControls();
-    // Layout steps
-    bool readSectionGeometry(QString& problem);
+    // What an opening resets, once the window is maximised.
+    void startOpening();
+    // Layout steps. A support section that cannot be drawn is refused with
+    // the message the user then gets. Points not traced yet leave the editor
+    // open, as the choice opens it; a support section whose traced points
+    // give it no height or no width closes it.
+    struct Refusal {
+        QString title;
+        QString text;
+        bool closesEditor = false;
+    };
+    bool readSectionGeometry(Refusal& refusal);
+    void refuseSection(const Refusal& refusal);
     void drawAxisLine(float toX);
     // Drawing steps
     QString drawingPath() const;

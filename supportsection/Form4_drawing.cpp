@@ -134,7 +134,7 @@ void Form4::closeBezierOutline()
     Module1Vars& m = Module1;
     const float k = m.compteur + 1; // at most 360: the clicks stop at 359
     const float p3x = 0;
-    const float p3y = (m.hsup - m.hinf) * m.echellesection; // the bottom of the symmetry plane
+    const float p3y = bottomTw(m.hsup, m.hinf, m.echellesection);
     const DrawingRecord r = bezierRecord(k, 0, m.hinf, m.xprec, m.yprec, p3x, p3y);
     if (!supportfiles::appendDrawingRecord(drawingPath(), r)) {
         drawingFileProblem();
@@ -159,7 +159,7 @@ void Form4::closeLinearDrawing()
         tooManyPoints(QStringLiteral("Un tracé linéaire compte au plus %1 points.").arg(kMaxLinearRecords));
         return;
     }
-    const float bottom = (m.hsup - m.hinf) * m.echellesection;
+    const float bottom = bottomTw(m.hsup, m.hinf, m.echellesection);
     if (!supportfiles::appendDrawingRecord(drawingPath(), linearRecord(k, 0, m.hinf))) {
         drawingFileProblem();
         return;

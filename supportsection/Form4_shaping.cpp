@@ -7,6 +7,7 @@
 #include "common/records.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
+#include "supportsection/calc/outlineediting.h"
 #include "supportsection/calc/outlineshaping.h"
 #include "tracing/Form1.h"
 
@@ -90,8 +91,8 @@ bool Form4::shapeOutline(QString& problem)
 
     // Degrees that no sample fell in get their point on the curve.
     const DrawingRecord& closing = d.records.back();
-    fillMissingDegrees(picks, samples, closing.px(3) / m.echellesection,
-                       m.hsup - closing.py(3) / m.echellesection);
+    fillMissingDegrees(picks, samples, toMmX(closing.px(3), m.echellesection),
+                       toMmY(closing.py(3), m.hsup, m.echellesection));
 
     supportfiles::SupportOutline outline;
     outline.absappui = m.absappui;

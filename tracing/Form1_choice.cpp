@@ -33,10 +33,9 @@ void Form1::chooseSupportClick(float X)
 
 void Form1::openSupportSectionEditor()
 {
-    // An editor already open starts afresh on the new support section.
-    const bool wasOpen = forms::loaded<Form4>();
+    // An editor already open starts afresh on the new support section; one
+    // that cannot draw it has told the user why and is closed.
     Form4* editor = forms::get<Form4>();
-    if (wasOpen)
-        editor->openFor();
-    editor->Show();
+    if (editor->openFor())
+        editor->Show();
 }

@@ -1,7 +1,5 @@
 #include "supportsection/calc/outlineediting.h"
 
-#include "common/bezier.h"
-
 #include <cmath>
 
 namespace supportsection {
@@ -29,11 +27,11 @@ DrawingRecord bezierRecord(float k, float X, float Y, float p0x, float p0y, floa
 {
     DrawingRecord r = linearRecord(k, X, Y);
     r.bezier = true;
-    const float thirdX = (p3x - p0x) / 3;
-    const float thirdY = (p3y - p0y) / 3;
+    const double thirdX = (double(p3x) - double(p0x)) / 3;
+    const double thirdY = (double(p3y) - double(p0y)) / 3;
     r.setPoint(0, p0x, p0y);
-    r.setPoint(1, p0x + thirdX, p0y + thirdY);
-    r.setPoint(2, p3x - thirdX, p3y - thirdY);
+    r.setPoint(1, float(p0x + thirdX), float(p0y + thirdY));
+    r.setPoint(2, float(p3x - thirdX), float(p3y - thirdY));
     r.setPoint(3, p3x, p3y);
     return r;
 }
@@ -67,8 +65,8 @@ void dragPoint(std::vector<DrawingRecord>& records, const Grab& grab, float x, f
 
 std::vector<PointF> curvePoints(const DrawingRecord& r)
 {
-    const auto cx = bezier::coeffs<float>(r.px(0), r.px(1), r.px(2), r.px(3));
-    const auto cy = bezier::coeffs<float>(r.py(0), r.py(1), r.py(2), r.py(3));
+    const auto cx = segmentCoeffs(r.px(0), r.px(1), r.px(2), r.px(3));
+    const auto cy = segmentCoeffs(r.py(0), r.py(1), r.py(2), r.py(3));
     std::vector<PointF> pts;
     pts.reserve(1001);
     bezier::sampleParameter<float>(0.001f, 1.0f, [&](float t) {

@@ -4,6 +4,7 @@
 // pointer, how a drag moves it, and the points that show a segment. Points in
 // twips of the drawing area (x from the symmetry plane, y down from the top
 // of the section), X and Y in mm; every value a 4-byte float.
+#include "common/bezier.h"
 #include "common/supportfiles.h"
 
 #include <vector>
@@ -17,9 +18,27 @@ using supportfiles::DrawingRecord;
 constexpr int kMaxBezierRecords = 360;
 constexpr int kMaxLinearRecords = 400;
 
+// Every 4-byte value the editor keeps is computed from its 4-byte operands in
+// 8-byte arithmetic and rounded once, when it is kept.
+
 // From twips of the drawing area to mm: X = x / scale, Y = hsup − y / scale.
-inline float toMmX(float x, float echellesection) { return x / echellesection; }
-inline float toMmY(float y, float hsup, float echellesection) { return hsup - y / echellesection; }
+inline float toMmX(float x, float echellesection) { return float(double(x) / double(echellesection)); }
+inline float toMmY(float y, float hsup, float echellesection)
+{
+    return float(double(hsup) - double(y) / double(echellesection));
+}
+
+// The bottom of the symmetry plane in twips: (hsup − hinf) · scale.
+inline float bottomTw(float hsup, float hinf, float echellesection)
+{
+    return float((double(hsup) - double(hinf)) * double(echellesection));
+}
+
+// The coefficients of one coordinate of a record's segment, 4-byte each.
+inline bezier::Coeffs<float> segmentCoeffs(float p0, float p1, float p2, float p3)
+{
+    return bezier::coeffs<float, double>(p0, p1, p2, p3);
+}
 
 // Record 1, the top of the symmetry plane: X = 0, Y = hsup, and in a Bézier
 // drawing its four points at (0, 0).
@@ -57,8 +76,8 @@ struct PointF {
 };
 
 // The points that show a Bézier record: t = 0, 0.001, ... while t ≤ 1 with t
-// a 4-byte sum (1001 points, the last just below t = 1); 4-byte coefficients,
-// powers and products in 8-byte, the point kept as 4-byte.
+// a 4-byte sum (1001 points, the last just below t = 1); 4-byte coefficients
+// (segmentCoeffs), powers and products in 8-byte, the point kept as 4-byte.
 std::vector<PointF> curvePoints(const DrawingRecord& r);
 
 } // namespace supportsection

@@ -1,6 +1,7 @@
 #include "supportsection/calc/outlineshaping.h"
 
 #include "common/bezier.h"
+#include "supportsection/calc/outlineediting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,13 +19,13 @@ std::vector<Sample> sampleOutline(const std::vector<DrawingRecord>& records, flo
     const float last = 1.0f - step; // 0.999 as a 4-byte value
     for (std::size_t i = 1; i < records.size(); ++i) {
         const DrawingRecord& r = records[i];
-        const auto cx = bezier::coeffs<float>(r.px(0), r.px(1), r.px(2), r.px(3));
-        const auto cy = bezier::coeffs<float>(r.py(0), r.py(1), r.py(2), r.py(3));
+        const auto cx = segmentCoeffs(r.px(0), r.px(1), r.px(2), r.px(3));
+        const auto cy = segmentCoeffs(r.py(0), r.py(1), r.py(2), r.py(3));
         const float k = float(i + 1);
         bezier::sampleParameter<float>(step, last, [&](float t) {
             const float x = float(bezier::eval<double>(cx, t));
             const float y = float(bezier::eval<double>(cy, t));
-            out.push_back({k, x / echellesection, hsup - y / echellesection});
+            out.push_back({k, toMmX(x, echellesection), toMmY(y, hsup, echellesection)});
         });
     }
     return out;
@@ -127,9 +128,16 @@ struct Vec {
     double y = 0;
 };
 
+// The 4-byte samples hold about seven digits of the outline's size, and a
+// ray half a degree off a chord through the axis point moves their rounding
+// about a hundredfold along the chord: crossings nearer the axis point than
+// this part of the outline's size are taken as at the axis point.
+constexpr double kAxisPointTolerance = 1e-4;
+
 // Where the ray from the axis point in direction d crosses the chord a–b, on
-// the side the ray points to; false when it does not.
-bool rayCrossesChord(Vec d, Vec a, Vec b, Vec& q)
+// the side the ray points to and farther than `atAxis` from the axis point;
+// false when it does not.
+bool rayCrossesChord(Vec d, Vec a, Vec b, double atAxis, Vec& q)
 {
     const double fa = d.x * a.y - d.y * a.x;
     const double fb = d.x * b.y - d.y * b.x;
@@ -137,7 +145,7 @@ bool rayCrossesChord(Vec d, Vec a, Vec b, Vec& q)
         return false;
     const double u = fa == fb ? 0.0 : fa / (fa - fb);
     q = {a.x + u * (b.x - a.x), a.y + u * (b.y - a.y)};
-    return d.x * q.x + d.y * q.y > 0;
+    return d.x * q.x + d.y * q.y > 0 && std::hypot(q.x, q.y) > atAxis;
 }
 
 } // namespace
@@ -151,6 +159,12 @@ int fillMissingDegrees(DegreePicks& picks, const std::vector<Sample>& samples, f
         return {endX, endY};
     };
     const int lastVertex = n; // the closing point follows the samples
+    double size = 0;
+    for (int i = 0; i <= lastVertex; ++i) {
+        const Vec v = vertex(i);
+        size = std::max({size, std::fabs(v.x), std::fabs(v.y)});
+    }
+    const double atAxis = size * kAxisPointTolerance;
 
     int filled = 0;
     for (int A = 0; A <= 180; ++A) {
@@ -179,7 +193,7 @@ int fillMissingDegrees(DegreePicks& picks, const std::vector<Sample>& samples, f
         bool hit = false;
         for (int i = lo; i < hi && i < lastVertex; ++i) {
             Vec q;
-            if (rayCrossesChord(d, vertex(i), vertex(i + 1), q)) {
+            if (rayCrossesChord(d, vertex(i), vertex(i + 1), atAxis, q)) {
                 p = {true, float(q.x), A == 90 ? 0.0f : float(q.y), i};
                 hit = true;
                 break;

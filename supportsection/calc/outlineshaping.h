@@ -21,7 +21,8 @@ constexpr float kShapingStep = 0.001f;
 // The samples of records 2 to the last, in order: for each, t = 0 while
 // t ≤ 1 − step (that bound a 4-byte value), t a 4-byte sum, so 1000 samples
 // a segment and never t = 1. x, y as the display computes them; then
-// X = x / echellesection, Y = hsup − y / echellesection.
+// X = x / echellesection, Y = hsup − y / echellesection, each in 8-byte
+// arithmetic from the 4-byte values and rounded once to 4 bytes.
 std::vector<Sample> sampleOutline(const std::vector<DrawingRecord>& records, float echellesection, float hsup,
                                   float step = kShapingStep);
 
@@ -63,7 +64,9 @@ void applyReadBack(DegreePicks& picks, const std::vector<AnglePoint>& lines);
 // between two consecutive samples (the last sample joined to the closing
 // point endX, endY), searched between the samples of the neighbouring found
 // indexes; when the curve never reaches that angle right of the plane, the
-// point of the index before. Returns how many were filled.
+// point of the index before. A crossing at the axis point itself (within the
+// rounding of the 4-byte samples) is no point of that angle: every ray
+// starts there. Returns how many were filled.
 int fillMissingDegrees(DegreePicks& picks, const std::vector<Sample>& samples, float endX, float endY);
 
 // The 361 lines θ, X, Y from the points P(A): θ 0 to 90 from P(90 − θ),

@@ -262,3 +262,59 @@ TEST_F(Form4ShapingTest, MainWindowShownAndItsHintHiddenAfterTheLastSupportSecti
     }
     EXPECT_TRUE(exists("modele_Z 2.dat"));
 }
+
+TEST_F(Form4ShapingTest, DrawnOutlineKeepsEveryValueRoundedOnce)
+{
+    // Clicked in the worked example's scale and closed with z: every value the
+    // files keep is rounded once from its 4-byte operands (in the comments,
+    // the values of rounding every step to 4 bytes).
+    Form4* f = openWorkedExample();
+    f->Picture1_MouseDown(1, 0, 0, 0);
+    f->Picture1_MouseDown(1, 0, 1500, 800);
+    f->Picture1_MouseDown(1, 0, 3000, 3500);
+    f->Picture1_MouseDown(1, 0, 2500, 7000);
+    f->Picture1_KeyPress('z');
+    const QList<QByteArray> drawing = drawingLines();
+    ASSERT_EQ(drawing.size(), 6);
+    // P2y = 800 − 800 / 3: 533.3334
+    EXPECT_EQ(drawing[2], " 2  16.28665  51.31379  0  0  500  266.6667  1000  533.3333  1500  800 \r");
+
+    f->Command3_Click();
+    const QList<QByteArray> raw = readAll("modele_Z 1.dat").split('\n');
+    ASSERT_EQ(raw.size(), 363);
+    const std::pair<int, QByteArray> lines[] = {
+        {1, " 1  29.57657  1.020761 \r"},    // Y 1.02076
+        {11, " 11  30.34746  6.417001 \r"},  // Y 6.417
+        {264, " 264 -4.424734 -36.08854 \r"}, // -4.424735 -36.08853, from the coefficients
+    };
+    for (const auto& [theta, text] : lines)
+        EXPECT_EQ(raw[theta + 1], text) << "θ " << theta;
+}
+
+TEST_F(Form4ShapingTest, AnOutlineClosedAtTheAxisPointWritesNoPointOfItForTheBandsBelow)
+{
+    // The lower contour clicked on the axis at this support section: the
+    // outline is closed at the axis point, and no band below the axis has a
+    // point on the curve. Each takes the point of the band before, at the
+    // height of the axis, not a crossing at the axis point itself.
+    writeHeights(60, 0, 35);
+    Form4* f = open();
+    const float s = Module1.echellesection;
+    f->Picture1_MouseDown(1, 0, 0, 0);
+    f->Picture1_MouseDown(1, 0, 30 * s, 20 * s);
+    f->Picture1_MouseDown(1, 0, 35 * s, 50 * s);
+    f->Picture1_KeyPress('z');
+    const supportfiles::SupportOutline o = validate(f);
+    ASSERT_EQ(o.lines.size(), 361u);
+    EXPECT_FALSE(readAll("modele_Z 1.dat").contains("E-")) << "no value within rounding of 0";
+    EXPECT_EQ(o.lines[180].Y, 0.f);
+    EXPECT_LT(o.lines[180].X, -30.f);
+    for (int t = 181; t < 360; ++t) {
+        if (t == 270) // the bottom of the symmetry plane, here the axis point
+            continue;
+        EXPECT_EQ(o.lines[std::size_t(t)].X, t < 270 ? o.lines[180].X : o.lines[0].X) << "θ " << t;
+        EXPECT_EQ(o.lines[std::size_t(t)].Y, 0.f) << "θ " << t;
+    }
+    EXPECT_EQ(o.lines[270].X, 0.f);
+    EXPECT_EQ(o.lines[270].Y, 0.f);
+}

@@ -82,13 +82,23 @@ TEST_F(Form4Test, MissingTracedPointsOrAFlatSectionAreRefusedWithAMessage)
     struct Case {
         const char* what;
         std::function<void()> prepare;
+        QString title;
+        QString says;       // a part of the message
+        bool closesEditor;  // points traced but giving no drawing area
     };
+    const QString missing = QStringLiteral("Donnée manquante");
     const Case cases[] = {
-        {"no lower contour file", [this] { records::deleteFile(path("lgninf.dat")); }},
-        {"fewer records than nbsup", [this] { writeHeights(60, -40, 35, 2); Module1.numappui = 0; }},
-        {"no record of the support section", [] { Module1.numappui = 5; }},
-        {"zero height", [this] { writeHeights(0.001f, 0.0f, 35); }},
-        {"zero half-width", [this] { writeHeights(60, -40, 0); }},
+        {"no lower contour file", [this] { records::deleteFile(path("lgninf.dat")); }, missing, "lgninf.dat", false},
+        {"fewer records than nbsup", [this] { writeHeights(60, -40, 35, 2); Module1.numappui = 0; }, missing,
+         "lgnsup.dat", false},
+        {"no record of the support section", [] { Module1.numappui = 5; }, missing, "pas de point", false},
+        {"zero height on the axis", [this] { writeHeights(0.001f, 0.0f, 35); }, "Section d'appui sans hauteur",
+         "sur l'axe du fuselage", true},
+        {"zero height off the axis", [this] { writeHeights(5, 5.004f, 35); }, "Section d'appui sans hauteur",
+         "à la même hauteur", true},
+        {"upper below lower", [this] { writeHeights(5, 20, 35); }, "Section d'appui inversée", "au-dessous", true},
+        {"zero half-width", [this] { writeHeights(60, -40, 0); }, "Section d'appui sans largeur", "vu de dessus",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,10 +107,19 @@ TEST_F(Form4Test, MissingTracedPointsOrAFlatSectionAreRefusedWithAMessage)
         Module1.nbsup = 3;
         c.prepare();
         messages.messages.clear();
-        Form4* f = open();
+        Form4* f = forms::get<Form4>();
+        EXPECT_EQ(f->openFor(), !c.closesEditor);
+        if (!c.closesEditor)
+            f = open();
         ASSERT_EQ(messages.messages.size(), 1u);
-        EXPECT_EQ(messages.messages[0].title, QStringLiteral("Donnée manquante"));
+        EXPECT_EQ(messages.messages[0].title, c.title);
         EXPECT_EQ(messages.messages[0].icon, MsgIcon::Exclamation);
+        EXPECT_TRUE(messages.messages[0].text.contains(c.says)) << messages.messages[0].text.toStdString();
+        if (c.closesEditor) {
+            EXPECT_FALSE(forms::loaded<Form4>());
+            flushDeletes();
+            continue;
+        }
         EXPECT_FALSE(f->geometryReady());
         EXPECT_EQ(Module1.echellesection, 0.f);
         // Nothing is drawn with no scale, and a second layout does not repeat the message.

@@ -266,3 +266,59 @@ TEST(SupportSectionCalc, AxisHeightTakesTheSampleAfterBand89)
     EXPECT_EQ(lines[3].A, 90.f);
     EXPECT_EQ(lines.back().A, 180.f);
 }
+
+TEST(SupportSectionCalc, KeptValuesAreRoundedOnceFromTheirFourByteOperands)
+{
+    // Y = hsup − y / echellesection in one 8-byte expression; rounding the
+    // quotient to 4 bytes first gives the value in the comment.
+    struct YCase {
+        float y, hsup, scale, Y;
+    };
+    const YCase ys[] = {
+        {126, 60, 92.1f, 58.6319237f},    // 58.6319199 quotient first
+        {532.5f, 60, 92.1f, 54.2182426f}, // 54.2182388
+        {868.5f, 60, 92.1f, 50.570034f},  // 50.5700302
+    };
+    for (const YCase& c : ys)
+        EXPECT_EQ(toMmY(c.y, c.hsup, c.scale), c.Y) << "y " << c.y;
+
+    // The handles at the thirds of a chord: 800 − 800 / 3 is 533.333344 with the third rounded first.
+    EXPECT_EQ(bezierRecord(2, 0, 0, 0, 0, 1500, 800).py(2), 533.333313f);
+
+    // Each coefficient from the points and the coefficients before it as
+    // held, rounded once: c = 3(P1 − P0), b = 3(P2 − P1) − c, a = P3 − P0 − c − b.
+    struct CoeffCase {
+        const char* what;
+        float p0, p1, p2, p3;
+        float a, b, c; // step by step in 4 bytes the comment's values
+    };
+    const CoeffCase cs[] = {
+        {"a", 3753.198f, 5709.78369f, 7024.34961f, 8974.66309f, 1277.76733f, -1926.05908f, 5869.75684f}, // a 1277.76709
+        {"b and a", 1263.48242f, 3719.1355f, 5880.79004f, 8452.15039f, 703.704346f, -881.995361f,
+         7366.95898f},                                                                            // b -881.995117, a 703.704102
+        {"c, b and a", 765.397827f, 3010.79175f, 5171.31689f, 7466.43018f, 219.456909f, -254.606201f,
+         6736.18164f},                                                                            // c 6736.18213
+    };
+    for (const CoeffCase& c : cs) {
+        SCOPED_TRACE(c.what);
+        const auto k = segmentCoeffs(c.p0, c.p1, c.p2, c.p3);
+        EXPECT_EQ(k.c, c.c);
+        EXPECT_EQ(k.b, c.b);
+        EXPECT_EQ(k.a, c.a);
+        EXPECT_EQ(k.d, c.p0);
+    }
+
+    // The closing segment of a drawing area 12960 twips high (a 1080-pixel
+    // screen): from a click at y = 2520 down to the bottom of the symmetry
+    // plane. Step by step b would be 0 and a 0.0009765625.
+    const float scale = sectionScale(12960, 99.13f, -36.26f);
+    const float bottom = bottomTw(99.13f, -36.26f, scale);
+    EXPECT_EQ(bottom, 12959.9990234375f);
+    const DrawingRecord closing = bezierRecord(5, 0, -36.26f, 3000, 2520, 0, bottom);
+    EXPECT_EQ(closing.py(1), 5999.99951171875f);
+    EXPECT_EQ(closing.py(2), 9479.9990234375f);
+    const auto k = segmentCoeffs(closing.py(0), closing.py(1), closing.py(2), closing.py(3));
+    EXPECT_EQ(k.c, 10439.998046875f);
+    EXPECT_EQ(k.b, 0.00048828125f);
+    EXPECT_EQ(k.a, 0.00048828125f);
+}
