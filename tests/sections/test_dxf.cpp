@@ -60,6 +60,20 @@ TEST(DxfLayout, EntitiesOnlyWith362LinesOnLayer10)
                                              " 11 ", " 0 ", " 21 ", records::numberText(a.ybot) + " ", " 31 "}));
 }
 
+// The numbers in the program's own form: no leading zero, at most 7 digits.
+TEST(DxfLayout, PointsAreWrittenInTheProgramsNumberForm)
+{
+    std::vector<float> x, y;
+    for (int j = 0; j <= 360; ++j) {
+        x.push_back(float(10 * std::cos(j * M_PI / 180)));
+        y.push_back(float(10 * std::sin(j * M_PI / 180)));
+    }
+    const QStringList l = dxf::drawingLines(x, y);
+    // The first segment, from the point at 0 degrees to the point at 1 degree.
+    EXPECT_EQ(l.mid(4 + 6, 12), (QStringList{" 10 ", " 10 ", " 20 ", " 0 ", " 30 ", " 0 ", " 11 ", " 9.998477 ",
+                                             " 21 ", " .1745241 ", " 31 ", " 0 "}));
+}
+
 TEST(DxfLayout, AnOutlineThatNeverRisesHasAnAxisOfZeroLength)
 {
     std::vector<float> x(361, 3.0f), y(361, 0.0f);
@@ -67,7 +81,7 @@ TEST(DxfLayout, AnOutlineThatNeverRisesHasAnAxisOfZeroLength)
     const QStringList l = dxf::drawingLines(x, y);
     const int h = 4 + 360 * 18;
     EXPECT_EQ(l[h + 7], " 0 ");
-    EXPECT_EQ(l[h + 13], " 0 "); // not "-0"
+    EXPECT_EQ(l[h + 13], " 0 "); // and it ends at (0, 0)
     x.resize(300);
     y.resize(300);
     EXPECT_TRUE(dxf::drawingLines(x, y).isEmpty());

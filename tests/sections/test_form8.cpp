@@ -103,6 +103,9 @@ TEST_F(Form8Test, SeriesCopySkipsADeclinedOverwriteAndFermerStillAsks)
               sectionfile::ReadStatus::Ok);
     EXPECT_EQ(copied.header, QStringLiteral("§essai=>>avion_b.sct"));
     EXPECT_EQ(copied.spacing, 50.0f);
+    // Station b lies halfway: a circle of radius 15, its point at 45 degrees
+    // in the program's number form.
+    EXPECT_TRUE(copy[45 + 2].startsWith(" 10.6066 ")) << copy[45 + 2].toStdString();
     // Each point as the working value rounded to 4-byte precision, 7 digits.
     for (int j = 0; j <= 360; ++j)
         EXPECT_EQ(copy[j + 2], records::numberText(work.x[size_t(j)]) + " " + records::numberText(work.y[size_t(j)]) + " ")

@@ -322,3 +322,18 @@ TEST(SupportSectionCalc, KeptValuesAreRoundedOnceFromTheirFourByteOperands)
     EXPECT_EQ(k.b, 0.00048828125f);
     EXPECT_EQ(k.a, 0.00048828125f);
 }
+
+// A sample whose angle is exactly a whole degree lies in the band that starts
+// there, not in the band that ends there.
+TEST(SupportSectionCalc, ASampleOnABandBoundaryBelongsToTheBandItStarts)
+{
+    const float pi = float(4 * std::atan(1.0));
+    const auto at = [pi](double degrees) { return Sample{2, 10, float(10 * std::tan(degrees * pi / 180))}; };
+    const std::vector<Sample> s = {{2, 0, 50}, at(45.5), {2, 10, 10}, at(44.5)};
+    ASSERT_EQ(sampleAngle(10, 10, pi), 45.f) << "the fixture needs an angle of exactly 45";
+    const DegreePicks p = pickDegrees(s, 4, 50, -50, pi);
+    ASSERT_TRUE(p[45].found);
+    EXPECT_EQ(p[45].sample, 1);
+    ASSERT_TRUE(p[46].found);
+    EXPECT_EQ(p[46].sample, 3) << "45 degrees is not in the band from 44 to 45";
+}
