@@ -101,8 +101,9 @@ protected:
     Feuille1* openTo(const QString& folder)
     {
         Feuille1* f = forms::get<Feuille1>();
-        if (!folder.isEmpty())
+        if (!folder.isEmpty()) {
             EXPECT_EQ(f->Répertoire1->setPath(folder), platform::FsOk);
+        }
         return f;
     }
     QStringList destFiles() const { return QDir(dest).entryList(QDir::Files, QDir::Name); }

@@ -243,7 +243,7 @@ TEST_F(Form2Test, HoldsThirtyOneSupportSectionsAndTwentySixStations)
 {
     std::vector<Support> sups;
     for (int m = 0; m <= 30; ++m)
-        sups.push_back({m * 10.0, 5 + m % 7, 6 + m % 5, 4 + m % 3});
+        sups.push_back({m * 10.0, 5.0 + m % 7, 6.0 + m % 5, 4.0 + m % 3});
     writeFuselage(tmp.path(), "long", sups, 26, 12);
     Form2* f = open();
     MessageRecorder rec;

@@ -27,8 +27,9 @@ protected:
     Form8* openTo(const QString& folder)
     {
         Form8* f = forms::get<Form8>();
-        if (!folder.isEmpty())
+        if (!folder.isEmpty()) {
             EXPECT_EQ(f->Répertoire1->setPath(folder), platform::FsOk);
+        }
         return f;
     }
     QStringList destFiles() const { return QDir(dest).entryList(QDir::Files, QDir::Name); }
