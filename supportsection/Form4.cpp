@@ -4,6 +4,7 @@
 
 #include "common/Module1.h"
 #include "common/records.h"
+#include "common/units.h"
 #include "common/tracefiles.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
@@ -88,7 +89,7 @@ void Form4::connectControls()
 
 void Form4::Form_Load()
 {
-    Module1.pi = float(4 * std::atan(1.0));
+    Module1.pi = units::pi4();
     maximize();
     startOpening();
 }

@@ -3,6 +3,7 @@
 #include "supportsection/Form4.h"
 
 #include "common/Module1.h"
+#include "common/readout.h"
 #include "platform/Twips.h"
 #include "supportsection/calc/outlineediting.h"
 
@@ -13,15 +14,6 @@ namespace {
 constexpr int kRed = RGB(255, 0, 0);
 constexpr float kReadoutWidth = 500;
 constexpr float kReadoutHeight = 300;
-
-// Two decimals with the point, as every number of the program shows.
-QString readout(float v)
-{
-    QString t = QString::number(double(v), 'f', 2);
-    if (t == QLatin1String("-0.00"))
-        t = QStringLiteral("0.00");
-    return t;
-}
 } // namespace
 
 void Form4::Picture1_MouseMove(int Button, int, float X, float Y)
@@ -32,10 +24,10 @@ void Form4::Picture1_MouseMove(int Button, int, float X, float Y)
 
     setGeometryTw(Label1, leftTw(Picture1) + widthTw(Picture1) + 50, m.marge + Y - kReadoutHeight / 2,
                   kReadoutWidth, kReadoutHeight);
-    Label1->setText(readout(toMmY(Y, m.hsup, m.echellesection)));
+    Label1->setText(readout::twoDecimals(toMmY(Y, m.hsup, m.echellesection)));
     Label1->show();
     setGeometryTw(Label2, m.marge + X - kReadoutWidth / 2, topTw(Picture1) - 250, kReadoutWidth, kReadoutHeight);
-    Label2->setText(readout(toMmX(X, m.echellesection)));
+    Label2->setText(readout::twoDecimals(toMmX(X, m.echellesection)));
     Label2->show();
 
     if (!m.interpolation.isEmpty() || m.etatforme != QLatin1String("misenforme") || !outlineClosed_)

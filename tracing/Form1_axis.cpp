@@ -3,6 +3,7 @@
 #include "tracing/Form1.h"
 
 #include "common/Module1.h"
+#include "common/readout.h"
 #include "common/records.h"
 #include "common/tracefiles.h"
 #include "platform/MessageBox.h"
@@ -132,7 +133,7 @@ void Form1::drawStations(PictureBox* view, float mmDx, float letterDx, bool stat
         view->Line(x, 0, x, m.hauteurvue, stationColour);
         view->CurrentX = x + mmDx;
         view->CurrentY = 50;
-        view->Print(tracing::format00(tracing::readoutMm(x, m.xaxe, m.echelle)));
+        view->Print(readout::twoDecimals(tracing::readoutMm(x, m.xaxe, m.echelle)));
         view->CurrentX = x + letterDx;
         view->CurrentY = m.hauteurvue - 250;
         view->Print(records::stationLetter(i, true));
@@ -262,7 +263,7 @@ void Form1::topAxisClick(float Y)
         m.xaxedessus = xs.front();
         m.yaxedessus = Y;
         written = tracefiles::appendTopAxisPoint(
-            topaxe, 1, xs.front(), tracing::format00(tracing::readoutMm(m.yaxedessus, Y, m.echelle)));
+            topaxe, 1, xs.front(), readout::twoDecimals(tracing::readoutMm(m.yaxedessus, Y, m.echelle)));
     } else if (m.clicaxedessus == 2) {
         Picture2->DrawWidth = 2;
         Picture2->Circle(xs.back(), m.yaxedessus, m.rayon, red);
@@ -270,7 +271,7 @@ void Form1::topAxisClick(float Y)
         Picture2->DrawStyle = DashDot;
         Picture2->Line(m.xaxedessus, m.yaxedessus, xs.back(), m.yaxedessus, red);
         written = tracefiles::appendTopAxisPoint(
-            topaxe, 2, xs.back(), tracing::format00(tracing::readoutMm(m.yaxedessus, m.yaxedessus, m.echelle)));
+            topaxe, 2, xs.back(), readout::twoDecimals(tracing::readoutMm(m.yaxedessus, m.yaxedessus, m.echelle)));
     }
     if (!written)
         reportWriteFailure(tracefiles::topAxisFile);

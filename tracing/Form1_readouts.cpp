@@ -3,6 +3,7 @@
 #include "tracing/Form1.h"
 
 #include "common/Module1.h"
+#include "common/readout.h"
 #include "platform/Twips.h"
 #include "tracing/calc/stations.h"
 
@@ -24,11 +25,11 @@ void showReadouts(PictureBox* view, QLabel* height, QLabel* abscissa, float axis
     const Module1Vars& m = Module1;
     height->show();
     setTopTw(height, topTw(view) + Y - heightTw(height) / 2);
-    height->setText(tracing::format00(tracing::readoutMm(axisY, Y, m.echelle)));
+    height->setText(readout::twoDecimals(tracing::readoutMm(axisY, Y, m.echelle)));
     abscissa->show();
     setTopTw(abscissa, topTw(view) - heightTw(abscissa) - 20);
     setLeftTw(abscissa, leftTw(view) + X - widthTw(abscissa) / 2);
-    abscissa->setText(tracing::format00(tracing::readoutMm(X, m.xaxe, m.echelle)));
+    abscissa->setText(readout::twoDecimals(tracing::readoutMm(X, m.xaxe, m.echelle)));
 }
 } // namespace
 

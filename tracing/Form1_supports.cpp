@@ -3,6 +3,7 @@
 #include "tracing/Form1.h"
 
 #include "common/Module1.h"
+#include "common/readout.h"
 #include "common/records.h"
 #include "common/tracefiles.h"
 #include "platform/MessageBox.h"
@@ -73,7 +74,7 @@ void Form1::supportClick(int Button, float X)
 
     // The position is the abscissa read-out under the pointer; brought up to
     // date here, so a click that no mouse move preceded takes its own place.
-    Label10->setText(tracing::format00(tracing::readoutMm(X, m.xaxe, m.echelle)));
+    Label10->setText(readout::twoDecimals(tracing::readoutMm(X, m.xaxe, m.echelle)));
     const QString readout = Label10->text();
     const double position = records::leadingNumber(readout);
     switch (tracing::checkSupportClick(position, lastSupportPosition_, m.longueur, m.nappui)) {
@@ -137,7 +138,7 @@ void Form1::Picture1_KeyPress(int KeyAscii)
 
     Label12->hide();
     m.dernierappui = last;
-    const QString length = tracing::format00(m.longueur);
+    const QString length = readout::twoDecimals(m.longueur);
     for (PictureBox* view : {Picture1, Picture2}) {
         const float axisY = view == Picture1 ? m.yaxe : m.yaxedessus;
         view->ForeColor = red;
@@ -163,7 +164,7 @@ void Form1::drawSupports(PictureBox* view, float axisY, const std::vector<tracef
         view->FontBold = true;
         view->Line(xs, 0, xs, m.hauteurvue, red);
         printAt(view, xs + 10, axisY - 150, supportLabel(s.index));
-        printAt(view, xs + 10, axisY + 70, tracing::format00(s.position));
+        printAt(view, xs + 10, axisY + 70, readout::twoDecimals(s.position));
     }
     Module1.nappui = m.dernierappui + 1;
 }

@@ -2,6 +2,7 @@
 // Printing a section at scale 1/N, one sheet per section: the drawing area
 // of each paper format, the fit test and the place of the section on the
 // sheet. Page coordinates in twips from the top left corner, y downwards.
+#include "common/units.h"
 #include "printing/calc/sectionframe.h"
 
 #include <QString>
@@ -10,7 +11,7 @@ namespace sectionprint {
 
 // Twips per mm of paper: the program's own value (56.818..., not 1440/25.4),
 // as a 4-byte float.
-inline constexpr float kTwipsPerMmF = 1.0f / 0.0176f;
+inline constexpr float kTwipsPerMmF = units::kTwipsPerMmF;
 
 // The drawing area of a sheet, in mm of paper.
 struct SheetFormat {

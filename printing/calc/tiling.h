@@ -2,6 +2,7 @@
 // Full-size printing: the section lies on one large plane (1 mm of section =
 // 1 mm of paper) that is cut into a grid of printer pages. Twips, y downwards;
 // the section's origin is the plane's origin.
+#include "common/units.h"
 #include "printing/calc/sectionframe.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 namespace sectionprint {
 
 // Twips per mm of paper: the program's own value, as an 8-byte float.
-inline constexpr double kTwipsPerMm = 1.0 / 0.0176;
+inline constexpr double kTwipsPerMm = units::kTwipsPerMm;
 // The frame's left and top edges lie this far (mm) inside page (1, 1).
 inline constexpr double kMarginMm = 10;
 // More pages than this for one section is taken for a fault in the data.

@@ -1,13 +1,14 @@
 #include "sections/calc/interpolation.h"
 
 #include "common/bezier.h"
+#include "common/units.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace interpolation {
 
-float projectPi() { return float(4.0 * std::atan(1.0)); }
+float projectPi() { return units::pi4(); }
 
 float degreeRadians() { return projectPi() / 180.0f; }
 

@@ -1,4 +1,5 @@
 // The computations of the tracing workspace, without a window.
+#include "common/readout.h"
 #include "tracing/calc/contours.h"
 #include "tracing/calc/stations.h"
 #include "tracing/calc/supports.h"
@@ -34,18 +35,18 @@ TEST(TracingAxis, ScaleSpacingAndStations)
     EXPECT_EQ(s.pasmm, 250.0f);
     EXPECT_EQ(stationX(1000, 500, 1), 1000.0f);
     EXPECT_EQ(stationX(1000, 500, 5), 3000.0f);
-    EXPECT_EQ(format00(readoutMm(stationX(1000, 500, 5), 1000, s.echelle)), "1000.00");
+    EXPECT_EQ(readout::twoDecimals(readoutMm(stationX(1000, 500, 5), 1000, s.echelle)), "1000.00");
 }
 
 TEST(TracingAxis, TwoDecimalTexts)
 {
-    EXPECT_EQ(format00(0), "0.00");
-    EXPECT_EQ(format00(123.456), "123.46");
-    EXPECT_EQ(format00(-1.5), "-1.50");
-    EXPECT_EQ(format00(-0.001), "0.00");
+    EXPECT_EQ(readout::twoDecimals(0), "0.00");
+    EXPECT_EQ(readout::twoDecimals(123.456), "123.46");
+    EXPECT_EQ(readout::twoDecimals(-1.5), "-1.50");
+    EXPECT_EQ(readout::twoDecimals(-0.001), "0.00");
     // Above the axis a positive height, below it a negative one.
-    EXPECT_EQ(format00(readoutMm(2000, 1800, 0.5f)), "100.00");
-    EXPECT_EQ(format00(readoutMm(2000, 2300, 0.5f)), "-150.00");
+    EXPECT_EQ(readout::twoDecimals(readoutMm(2000, 1800, 0.5f)), "100.00");
+    EXPECT_EQ(readout::twoDecimals(readoutMm(2000, 2300, 0.5f)), "-150.00");
 }
 
 TEST(TracingSupports, ClickRefusals)

@@ -29,12 +29,5 @@ float stationX(float xaxe, float pas, int i) { return float(double(xaxe) + doubl
 
 float readoutMm(float a, float b, float echelle) { return (a - b) * echelle; }
 
-QString format00(double v)
-{
-    QString t = QString::number(v, 'f', 2);
-    if (t == QLatin1String("-0.00"))
-        t = QStringLiteral("0.00");
-    return t;
-}
 
 } // namespace tracing

@@ -29,8 +29,4 @@ float stationX(float xaxe, float pas, int i);
 // Distance in mm from a reference, (a - b) · echelle, as a 4-byte product.
 float readoutMm(float a, float b, float echelle);
 
-// A number in the "0.00" format with the point as decimal separator; a value
-// that rounds to zero reads "0.00".
-QString format00(double v);
-
 } // namespace tracing

@@ -3,11 +3,13 @@
 // orientation and paper format, the scale that fits the drawing's extent in
 // the page less 20 mm margins, and the page point of a projected point.
 // Lengths in millimetres; page points in twips at k = 0.0176 mm per twip.
+#include "common/units.h"
+
 #include <QString>
 
 namespace printlayout {
 
-inline constexpr float kMmPerTwip = 0.0176f;
+inline constexpr float kMmPerTwip = units::kMmPerTwip;
 inline constexpr float kMargin = 20;
 
 // The paper of the page.
