@@ -1,8 +1,10 @@
 #include "platform/Form.h"
 
+#include "platform/Forms.h"
 #include "platform/Icons.h"
 #include "platform/Twips.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
@@ -62,6 +64,13 @@ void Form::resizeEvent(QResizeEvent* e)
     QMainWindow::resizeEvent(e);
     if (loaded_)
         Form_Resize();
+}
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    QMainWindow::closeEvent(e);
+    if (e->isAccepted() && isVisible())
+        forms::detail::windowGoing(this);
 }
 
 } // namespace platform

@@ -2,7 +2,8 @@
 // A window of the program: a top-level window whose client area is its own
 // drawing surface, with controls placed on it in twips. Form_Load runs once
 // when the window is loaded, Form_Resize at every change of its size.
-// Closing the window with its close box unloads it; no handler runs.
+// Closing the window with its close box unloads it; no handler runs. The
+// program ends with its last window (see Forms.h).
 #include "platform/PictureBox.h"
 
 #include <QMainWindow>
@@ -42,6 +43,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     PictureBox* surface_;

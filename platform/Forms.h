@@ -1,15 +1,21 @@
 #pragma once
 // The window registry: one global instance per window class, created (and
 // loaded) when first referenced, destroyed when it is unloaded or closed.
+// The program ends when its last window goes, whichever way it goes.
 #include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <vector>
 
 namespace forms {
 
 namespace detail {
-void registerUnloader(void* key, std::function<void()> unload);
+void registerWindow(void* key, QWidget* window, std::function<void()> unload);
 void forget(void* key);
+// A window of the program is going (unloaded, or closed by its close box)
+// while it is on screen: when no other window of the program is left on
+// screen, the program is asked to end.
+void windowGoing(const QWidget* window);
 template <class T> QPointer<T>& slot()
 {
     static QPointer<T> instance;
@@ -26,7 +32,7 @@ template <class T> T* get()
     if (!s) {
         T* w = new T();
         s = w;
-        detail::registerUnloader(&s, [] { unload<T>(); });
+        detail::registerWindow(&s, w, [] { unload<T>(); });
         w->load();
     }
     return s.data();
@@ -45,7 +51,10 @@ template <class T, class Destroy> void release(Destroy destroy)
     if (s) {
         T* w = s.data();
         s = nullptr;
+        const bool shown = w->isVisible();
         w->hide();
+        if (shown)
+            windowGoing(w);
         destroy(w);
     }
 }
@@ -66,5 +75,11 @@ template <class T> void unloadLater()
 
 // Unloads every loaded window (used at the end of tests).
 void unloadAll();
+
+// What is done when the last window of the program has gone. By default the
+// application is asked to quit once the handler that closed the window has
+// returned (and only if no window has been shown meanwhile); a test puts its
+// own to see the request without ending. An empty function restores the default.
+void setQuitRequest(std::function<void()> request);
 
 } // namespace forms

@@ -1,12 +1,15 @@
 #include "platform/MessageBox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtGlobal>
 
 namespace platform {
@@ -31,6 +34,24 @@ int widestUnbrokenRun(const QString& text, const QFontMetrics& fm)
     for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
         widest = qMax(widest, fm.horizontalAdvance(word));
     return widest;
+}
+
+// A modal box takes the mouse from the windows beneath it, and the release
+// of a button held on one of them never reaches it: a scroll bar held down
+// there (its arrow or its track) is let go now, or, when the message came
+// from the bar's own change handler, it would go on stepping to its end
+// under the box. A bar that is not held takes the release as nothing.
+void releaseHeldScrollBars()
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* bar = qobject_cast<QScrollBar*>(w);
+        if (!bar || !bar->isVisible())
+            continue;
+        const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &release);
+    }
 }
 } // namespace
 
@@ -67,6 +88,7 @@ void clearMessageResponder() { responder() = nullptr; }
 int msgBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title)
 {
     const MessageRecord rec{text, icon, buttons, title};
+    releaseHeldScrollBars();
     if (responder()) {
         // A copy: the responder may replace itself while it answers.
         MessageResponder r = responder();

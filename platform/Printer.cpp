@@ -45,17 +45,39 @@ QString freePdfName(const QString& folder)
 const QString printTitle = QStringLiteral("Impression");
 
 // Paper, orientation, resolution and copies of a document. A PDF has the
-// whole sheet to draw on; a printer keeps its own margins, and the origin is
-// then the corner of its printable area.
+// whole sheet to draw on. A printer is painted on its whole sheet too, and
+// the drawing is then placed inside the printer's imageable area (below).
 void configure(QPrinter& p, QPageSize::PageSizeId paper, int orientation, int quality, int copies)
 {
     p.setResolution(resolutionFor(quality));
     p.setCopyCount(std::max(1, copies));
-    const bool toFile = p.outputFormat() == QPrinter::PdfFormat;
-    p.setFullPage(toFile);
-    p.setPageLayout(QPageLayout(QPageSize(paper), orientationOf(orientation),
-                                toFile ? QMarginsF(0, 0, 0, 0) : p.pageLayout().margins()));
+    p.setFullPage(true);
+    if (p.outputFormat() == QPrinter::PdfFormat) {
+        p.setPageLayout(QPageLayout(QPageSize(paper), orientationOf(orientation), QMarginsF(0, 0, 0, 0)));
+        return;
+    }
+    p.setPageSize(QPageSize(paper));
+    p.setPageOrientation(orientationOf(orientation));
 }
+
+// The area a printer can print on the page as the document sees it, in
+// points from the sheet's corner: the sheet less the printer's own smallest
+// margins (its imageable area), not the toolkit's default margins.
+QRectF imageableArea(const QPrinter& p)
+{
+    QPageLayout l = p.pageLayout();
+    l.setUnits(QPageLayout::Point);
+    QMarginsF m = l.minimumMargins();
+    // The printer gives them for the sheet as it goes through it, upright;
+    // a landscape page is that sheet turned a quarter turn anticlockwise.
+    if (l.orientation() == QPageLayout::Landscape)
+        m = QMarginsF(m.bottom(), m.left(), m.top(), m.right());
+    const QRectF sheet(QPointF(0, 0), l.fullRectPoints().size());
+    const QRectF area = sheet.marginsRemoved(m);
+    return area.isValid() ? area : sheet;
+}
+
+constexpr double twipsPerPoint = 20.0;
 } // namespace
 
 // The document in progress: a QPrinter exists only from the first drawing of
@@ -71,6 +93,7 @@ struct Printer::Impl {
     int orientation = 1;
     QPageSize::PageSizeId paper = QPageSize::A4;
     double pixelsPerTwip = 600.0 / 1440.0;
+    QRectF imageablePt; // on a printer: the area it prints, points from the sheet's corner
 
     void reset()
     {
@@ -78,6 +101,7 @@ struct Printer::Impl {
             painter.end();
         device.reset();
         started = failed = breakPending = toFallback = false;
+        imageablePt = QRectF();
         file.clear();
     }
 };
@@ -106,6 +130,14 @@ void Printer::setOutputPdf(const QString& path)
 void Printer::clearOutputPdf() { outputPdf_.clear(); }
 void Printer::setFallbackFolder(const QString& folder) { fallbackFolder_ = folder; }
 bool Printer::hasSystemPrinter() const { return !QPrinterInfo::defaultPrinter().isNull(); }
+bool Printer::available() const
+{
+    if (statusProbe_)
+        return statusProbe_() != PrinterStatus::Unavailable;
+    if (!outputPdf_.isEmpty())
+        return true;
+    return defaultPrinterStatus() != PrinterStatus::Unavailable;
+}
 bool Printer::documentOpen() const { return d_->started || !pages_.empty() || !ops().empty(); }
 
 float Printer::Width() const
@@ -130,7 +162,7 @@ QSizeF Printer::printableTw() const
     const Impl& d = *d_;
     if (d.started) {
         if (d.device && d.device->outputFormat() == QPrinter::NativeFormat)
-            return d.device->pageLayout().paintRect(QPageLayout::Millimeter).size() * twipsPerMm;
+            return d.imageablePt.size() * twipsPerPoint;
         return QSizeF(Width(), Height());
     }
     if (!outputPdf_.isEmpty())
@@ -141,7 +173,7 @@ QSizeF Printer::printableTw() const
         return QSizeF(Width(), Height());
     QPrinter probe(info, QPrinter::HighResolution);
     configure(probe, paper_, Orientation, PrintQuality, Copies);
-    return probe.pageLayout().paintRect(QPageLayout::Millimeter).size() * twipsPerMm;
+    return imageableArea(probe).size() * twipsPerPoint;
 }
 
 float Printer::ScaleWidth() const { return float(std::round(printableTw().width())); }
@@ -185,6 +217,8 @@ void Printer::begin()
     configure(p, d.paper, d.orientation, PrintQuality, Copies);
     const bool toFile = p.outputFormat() == QPrinter::PdfFormat;
     d.pixelsPerTwip = p.resolution() / 1440.0;
+    if (!toFile)
+        d.imageablePt = imageableArea(p);
     if (!d.painter.begin(&p)) {
         d.failed = true;
         msgBox(toFile ? QStringLiteral("Impression impossible : le fichier %1 ne peut pas être créé.")
@@ -196,6 +230,12 @@ void Printer::begin()
     // Lines and text as the printer draws them: no smoothing, which would
     // only slow a page of thousands of short lines.
     d.painter.setRenderHint(QPainter::Antialiasing, false);
+    if (!toFile) {
+        // The origin is the corner of the printer's imageable area; the
+        // painter keeps the shift from page to page.
+        const double pixelsPerPoint = p.resolution() / 72.0;
+        d.painter.translate(d.imageablePt.topLeft() * pixelsPerPoint);
+    }
 }
 
 QPainter* Printer::painter()

@@ -3,11 +3,13 @@
 // system's default printer; with no printer installed it writes the document
 // as a PDF file in the fallback folder (the working folder) and says where.
 // A test sets an output PDF file and reads the operation log of each page.
+#include "platform/PrinterStatus.h"
 #include "platform/Surface.h"
 
 #include <QPageSize>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +54,14 @@ public:
     void clearOutputPdf();
     void setFallbackFolder(const QString& folder);
     bool hasSystemPrinter() const;
+    // Whether the next document can be printed now: not when it would go to
+    // the system's printer and that printer cannot take it. A PDF file can
+    // always be written.
+    bool available() const;
+    // Tests: the state the system's printer is taken to be in, also while
+    // the document goes to an output PDF file in its place. Empty: the
+    // system is asked.
+    void setStatusProbe(std::function<PrinterStatus()> probe) { statusProbe_ = std::move(probe); }
     // The file the last document went to, when it went to a file.
     QString lastOutputFile() const { return lastFile_; }
 
@@ -81,6 +91,7 @@ private:
     QString outputPdf_;
     QString fallbackFolder_;
     QString lastFile_;
+    std::function<PrinterStatus()> statusProbe_;
     std::vector<std::vector<DrawOp>> pages_;     // finished pages of the document in progress
     std::vector<std::vector<DrawOp>> lastPages_; // pages of the last document sent
     mutable std::vector<std::vector<DrawOp>> view_;

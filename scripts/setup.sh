@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$1; shift
 
 packages="cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
-fonts-liberation fonts-dejavu-core qt6-translations-l10n python3 python3-ezdxf poppler-utils"
+fonts-liberation fonts-dejavu-core qt6-translations-l10n python3 python3-ezdxf poppler-utils libcups2-dev"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

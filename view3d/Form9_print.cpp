@@ -94,6 +94,15 @@ bool Form9::print3D()
                                                          Module1.xmaxdessin, Module1.ymaxdessin);
     Module1.rapport = pl.r;
 
+    // A queue that is stopped, disabled or refusing jobs would keep the page
+    // for ever without a word: nothing is sent to it.
+    if (!pr.available()) {
+        platform::msgBox(QStringLiteral("Impression impossible ! L'imprimante n'est pas alimentée ou indisponible"),
+                         platform::MsgIcon::Exclamation, platform::MsgButtons::Ok,
+                         QStringLiteral("Périphérique indisponible"));
+        return false;
+    }
+
     const bool squelette = Module1.style3d == QLatin1String("squelette");
     const bool cache = Module1.style3d == QLatin1String("cache");
     if (!squelette && !cache)

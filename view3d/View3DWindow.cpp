@@ -85,10 +85,12 @@ void View3DWindow::setSignCaption(QLabel* label, const QString& symbolText)
 
 void View3DWindow::setEtiquette5(const QString& text)
 {
-    if (Etiquette5->text() == text)
-        return;
+    const bool changed = Etiquette5->text() != text;
+    // Sized to its text in the font it has now, also when the text stays:
+    // the layout gives it a larger font than the load did.
     platform::setAutoSizeCaption(Etiquette5, text);
-    etiquette5Changed();
+    if (changed)
+        etiquette5Changed();
 }
 
 void View3DWindow::prepareLabels()

@@ -59,6 +59,7 @@ protected:
     void TearDown() override
     {
         platform::printer().clearOutputPdf();
+        platform::printer().setStatusProbe({});
         View3DTest::TearDown();
     }
     // A drawing made in a 3D window at these angles.
@@ -320,4 +321,33 @@ TEST_F(Print3DTest, RefusalsLeaveTheWindowOpenAndPrintNothing)
     EXPECT_EQ(rec.messages.size(), 4u);
     EXPECT_FALSE(exists("refused.pdf"));
     EXPECT_TRUE(f->Image1->isHidden());
+}
+
+// A printer that is there but cannot print (a queue stopped, disabled or
+// refusing jobs) is told before anything is sent; once it prints again,
+// the same window prints.
+TEST_F(Print3DTest, UnavailablePrinterIsToldAndNothingIsSent)
+{
+    MessageRecorder rec;
+    drawIn<Form6>(20, 10);
+    platform::printer().setStatusProbe([] { return platform::PrinterStatus::Unavailable; });
+    Form9* f = printWindow("unavailable.pdf");
+    f->Commande2[0]->click(); // "Imprimer"
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_EQ(rec.messages[0].text, QStringLiteral("Impression impossible ! L'imprimante n'est pas alimentée ou indisponible"));
+    EXPECT_EQ(rec.messages[0].title, QStringLiteral("Périphérique indisponible"));
+    EXPECT_EQ(rec.messages[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_TRUE(forms::loaded<Form9>());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(exists("unavailable.pdf"));
+    EXPECT_FALSE(platform::printer().documentOpen());
+    EXPECT_TRUE(f->Image1->isHidden());
+
+    platform::printer().setStatusProbe([] { return platform::PrinterStatus::Ready; });
+    f->Commande2[0]->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rec.messages.size(), 1u);
+    EXPECT_FALSE(forms::loaded<Form9>());
+    EXPECT_EQ(pdfInfo(path("unavailable.pdf")).pages, 1);
 }

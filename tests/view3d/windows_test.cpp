@@ -1,6 +1,6 @@
 // The hidden-line and wireframe windows: the drawing of each angle change
-// (station colours, generator lines by style), the drag, "&Quitter", and a
-// failed drawing told once.
+// (station colours, generator lines by style), the drag, "&Quitter", a
+// failed drawing told once, and the scroll arrows under that message.
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Surface.h"
@@ -9,7 +9,10 @@
 #include "view3dfixture.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMouseEvent>
+#include <QThread>
 
 using platform::DrawOp;
 using platform::MessageRecorder;
@@ -309,4 +312,46 @@ TEST_F(View3DTest, RedrawFollowsSectionFilesRewrittenMeanwhile)
     f->DéfilementH1_Change();
     EXPECT_EQ(readAll("persp.tmp"), first);
     EXPECT_TRUE(messages.messages.empty());
+}
+
+// The φ value shows whole in the font the layout gives it. After the
+// section files went ("Fermer" of the calculation window), one click on a
+// scroll arrow steps once and tells the failure once: the arrow held under
+// the message does not repeat on its own.
+TEST_F(View3DTest, WireframeShowsPhiWholeAndAnArrowClickAfterAFailedRedrawStepsOnce)
+{
+    MessageRecorder rec;
+    writeStations({20, 30, 40});
+    Form6* f = openWindow<Form6>();
+    EXPECT_EQ(f->Etiquette5->text(), QStringLiteral("0°"));
+    EXPECT_GE(f->Etiquette5->width(), f->Etiquette5->sizeHint().width());
+    EXPECT_GE(f->Etiquette5->height(), f->Etiquette5->sizeHint().height());
+    ASSERT_TRUE(rec.messages.empty());
+
+    for (const char* name : {"avion_a.sct", "avion_b.sct", "avion_c.sct"})
+        QFile::remove(path(name));
+    QScrollBar* bar = f->DéfilementH1;
+    ASSERT_GT(bar->width(), 40);
+    const int drawings = f->drawingCount();
+    // The press on the right arrow; the release never reaches the bar while
+    // the message box is up.
+    const QPointF arrow(bar->width() - 3, bar->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, bar->mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &press);
+    // Longer than the arrow's delay before it repeats, and some repeats.
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < 900) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_EQ(Module1.theta, 1.f);
+    EXPECT_EQ(f->drawingCount(), drawings + 1);
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_TRUE(rec.messages[0].text.contains("avion_a.sct")) << rec.messages[0].text.toStdString();
+    QMouseEvent release(QEvent::MouseButtonRelease, arrow, bar->mapToGlobal(arrow), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &release);
 }
