@@ -72,11 +72,18 @@ void setUpMessageBox(QMessageBox& box, const QString& text, MsgIcon icon, const 
     box.setTextFormat(Qt::PlainText);
     box.setText(shown);
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        // The toolkit lays a message out on one line up to a soft width limit,
+        // then wraps it at that width, breaking a word that is wider in its
+        // middle. Only such a word gets a minimum width of its own: any other
+        // minimum would also narrow the box of a short message.
         const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
-        // The toolkit never makes a message box wider than this (less its icon and margins).
         const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
-        const int room = (screenWidth <= 1024 ? screenWidth : qMin(screenWidth - 480, 1000)) - 120;
-        label->setMinimumWidth(qMin(widestUnbrokenRun(shown, label->fontMetrics()) + 4, room));
+        const int softLimit = qMin(screenWidth / 2, 500);
+        const int hardLimit = screenWidth <= 1024 ? screenWidth : qMin(screenWidth - 480, 1000);
+        const int iconAndMargins = 120;
+        const int widest = widestUnbrokenRun(shown, label->fontMetrics()) + 4;
+        if (widest > softLimit - iconAndMargins)
+            label->setMinimumWidth(qMin(widest, hardLimit - iconAndMargins));
     }
 }
 

@@ -140,4 +140,14 @@ TEST(MessageBoxTest, APathInAMessageIsShownWhole)
     EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(path));
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Impression"));
     EXPECT_LE(box.width(), box.screen()->availableGeometry().width());
+
+    // A short message still shows on one line, whole.
+    const QString text = QStringLiteral("Aucun programme de dessin trouvé");
+    QMessageBox shortBox;
+    setUpMessageBox(shortBox, text, MsgIcon::Exclamation, QStringLiteral("Programme absent"));
+    shortBox.show();
+    QCoreApplication::processEvents();
+    auto* shortLabel = shortBox.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(shortLabel, nullptr);
+    EXPECT_GE(shortLabel->contentsRect().width(), shortLabel->fontMetrics().horizontalAdvance(text));
 }
