@@ -20,6 +20,9 @@ bool installFrenchTranslation()
     }
     QCoreApplication::installTranslator(t);
     translator = t;
+    // Dates and sizes in the standard dialogs as a French user reads them;
+    // the program's own numbers keep their point (they never go through QLocale).
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     return true;
 }
 
