@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
+#include "platform/Widgets.h"
 #include "printing/printwindow.h"
 
 #include <QComboBox>
@@ -14,28 +15,11 @@
 #include <QRadioButton>
 
 using platform::RGB;
+using platform::separator;
 using platform::setGeometryTw;
+using platform::setTextColour;
 using namespace sectionprint;
 
-namespace {
-
-QFrame* separator(QWidget* parent, float top, float width)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    setGeometryTw(line, 0, top - 15, width, 30);
-    return line;
-}
-
-void setTextColour(QWidget* w, int r, int g, int b)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, QColor(r, g, b));
-    w->setPalette(p);
-}
-
-} // namespace
 
 Form10::Form10()
 {

@@ -6,6 +6,7 @@
 #include "platform/Icons.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
+#include "platform/Widgets.h"
 #include "printing/calc/sectionframe.h"
 
 #include <QComboBox>
@@ -16,11 +17,7 @@ namespace sectionprint {
 
 QLabel* label(QWidget* parent, float left, float top, float width, float height)
 {
-    auto* lab = new QLabel(parent);
-    lab->setWordWrap(true);
-    lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    platform::setGeometryTw(lab, left, top, width, height);
-    return lab;
+    return platform::label(parent, QString(), left, top, width, height);
 }
 
 QComboBox* dropDown(QWidget* parent, const QString& prompt, float left, float top, float width, float height)

@@ -6,6 +6,7 @@
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
+#include "platform/Widgets.h"
 #include "platform/Icons.h"
 
 #include <QPixmap>
@@ -13,25 +14,10 @@
 #include <QApplication>
 #include <QPointer>
 
+using platform::label;
 using platform::setGeometryTw;
 
 namespace {
-
-QLabel* label(QWidget* parent, const QString& text, float l, float t, float w, float h)
-{
-    auto* x = new QLabel(text, parent);
-    x->setWordWrap(true);
-    x->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setGeometryTw(x, l, t, w, h);
-    return x;
-}
-
-QRadioButton* option(QWidget* parent, const QString& text, float l, float t, float w, float h)
-{
-    auto* x = new QRadioButton(text, parent);
-    setGeometryTw(x, l, t, w, h);
-    return x;
-}
 
 QComboBox* dropDown(QWidget* parent, const QString& prompt, const QStringList& items, float l, float t,
                     float w, float h)
@@ -41,22 +27,6 @@ QComboBox* dropDown(QWidget* parent, const QString& prompt, const QStringList& i
     x->setCurrentIndex(-1); // the prompt shows until an item is picked
     platform::widenToShowText(x);
     return x;
-}
-
-QFrame* line(QWidget* parent, float y)
-{
-    auto* x = new QFrame(parent);
-    x->setFrameShape(QFrame::HLine);
-    x->setFrameShadow(QFrame::Sunken);
-    setGeometryTw(x, 0, y - 15, 5040, 30);
-    return x;
-}
-
-void setColour(QWidget* w, int r, int g, int b)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, QColor(r, g, b));
-    w->setPalette(p);
 }
 
 } // namespace
@@ -75,33 +45,33 @@ void Form9::createControls()
     c->setFont(platform::mapFont(QStringLiteral("MS Sans Serif"), 8.25, false));
     Etiquette1 = label(c, QStringLiteral("La représentation 3D concerne le fuselage désigné:"), 720, 120, 1815, 615);
     Etiquette2 = label(c, QString(), 2760, 360, 1455, 375);
-    setColour(Etiquette2, 192, 0, 0);
+    platform::setTextColour(Etiquette2, 192, 0, 0);
     Etiquette3 = label(c, QStringLiteral("Dans le style:"), 1320, 960, 1215, 255);
     Etiquette4 = label(c, QString(), 2640, 960, 2295, 255);
 
     Cadre1 = new QGroupBox(QStringLiteral("Type de dessin"), c);
     setGeometryTw(Cadre1, 120, 1320, 2295, 975);
-    Option1[0] = option(Cadre1, QStringLiteral("Dessin monochrome"), 0, 240, 2055, 255);
-    Option1[1] = option(Cadre1, QStringLiteral("Dessin couleur"), 0, 600, 2055, 255);
+    Option1[0] = platform::optionButton(Cadre1, QStringLiteral("Dessin monochrome"), 0, 240, 2055, 255);
+    Option1[1] = platform::optionButton(Cadre1, QStringLiteral("Dessin couleur"), 0, 600, 2055, 255);
     Cadre2 = new QGroupBox(QStringLiteral("Orientation du dessin"), c);
     setGeometryTw(Cadre2, 2760, 1320, 2175, 975);
-    Option2[0] = option(Cadre2, QStringLiteral("Vertical"), 0, 240, 2055, 255);
-    Option2[1] = option(Cadre2, QStringLiteral("Horizontal"), 0, 600, 2055, 255);
+    Option2[0] = platform::optionButton(Cadre2, QStringLiteral("Vertical"), 0, 240, 2055, 255);
+    Option2[1] = platform::optionButton(Cadre2, QStringLiteral("Horizontal"), 0, 600, 2055, 255);
     Cadre3 = new QGroupBox(QStringLiteral("Type d'imprimante"), c);
     setGeometryTw(Cadre3, 960, 2400, 3135, 1095);
-    typeprinter[0] = option(Cadre3, QStringLiteral("Imprimante A4"), 120, 360, 2775, 255);
-    typeprinter[1] = option(Cadre3, QStringLiteral("Imprimante de format supérieur"), 120, 720, 2895, 255);
+    typeprinter[0] = platform::optionButton(Cadre3, QStringLiteral("Imprimante A4"), 120, 360, 2775, 255);
+    typeprinter[1] = platform::optionButton(Cadre3, QStringLiteral("Imprimante de format supérieur"), 120, 720, 2895, 255);
     formatprinter = dropDown(c, QStringLiteral("Format d'imprimante"),
                              {QStringLiteral("A4 papier en continu"), QStringLiteral("A3"), QStringLiteral("A2"),
                               QStringLiteral("A1"), QStringLiteral("A0")},
                              960, 3480, 3135, 315);
-    Line1 = line(c, 3960);
+    Line1 = platform::separator(c, 3960, 5040);
     Label1 = label(c,
                    QStringLiteral("Penser à configurer l'orientation de l'imprimante en accord avec l'aspect du "
                                   "dessin : dessin vertical => imprimante en mode \"portrait\" ; dessin "
                                   "horizontal => imprimante en mode \"paysage\"."),
                    120, 4080, 4815, 615);
-    setColour(Label1, 0, 0, 192);
+    platform::setTextColour(Label1, 0, 0, 192);
     mode = dropDown(c, QStringLiteral("Orientation de l'imprimante"),
                     {QStringLiteral("Portrait"), QStringLiteral("Paysage")}, 840, 4800, 3375, 315);
     copies = dropDown(c, QStringLiteral("Nombre de copies (1 par défaut)"),
@@ -111,7 +81,7 @@ void Form9::createControls()
     qualite = dropDown(c, QStringLiteral("Qualité d'impression ( Normale par défaut)"),
                        {QStringLiteral("Brouillon"), QStringLiteral("Normale"), QStringLiteral("Supérieure")}, 840,
                        5760, 3375, 315);
-    Line2 = line(c, 6240);
+    Line2 = platform::separator(c, 6240, 5040);
     Commande2[0] = new QPushButton(QStringLiteral("Imprimer"), c);
     setGeometryTw(Commande2[0], 1320, 6600, 975, 375);
     Commande2[0]->setDefault(true);
