@@ -60,25 +60,21 @@ void configure(QPrinter& p, QPageSize::PageSizeId paper, int orientation, int qu
     p.setPageOrientation(orientationOf(orientation));
 }
 
-// The area a printer can print on the page as the document sees it, in
-// points from the sheet's corner: the sheet less the printer's own smallest
-// margins (its imageable area), not the toolkit's default margins.
-QRectF imageableArea(const QPrinter& p)
+constexpr double twipsPerPoint = 20.0;
+} // namespace
+
+QRectF imageableArea(QPageLayout layout)
 {
-    QPageLayout l = p.pageLayout();
-    l.setUnits(QPageLayout::Point);
-    QMarginsF m = l.minimumMargins();
+    layout.setUnits(QPageLayout::Point);
+    QMarginsF m = layout.minimumMargins();
     // The printer gives them for the sheet as it goes through it, upright;
     // a landscape page is that sheet turned a quarter turn anticlockwise.
-    if (l.orientation() == QPageLayout::Landscape)
+    if (layout.orientation() == QPageLayout::Landscape)
         m = QMarginsF(m.bottom(), m.left(), m.top(), m.right());
-    const QRectF sheet(QPointF(0, 0), l.fullRectPoints().size());
+    const QRectF sheet(QPointF(0, 0), layout.fullRectPoints().size());
     const QRectF area = sheet.marginsRemoved(m);
     return area.isValid() ? area : sheet;
 }
-
-constexpr double twipsPerPoint = 20.0;
-} // namespace
 
 // The document in progress: a QPrinter exists only from the first drawing of
 // a document to its end, with the settings that held when it began.
@@ -173,7 +169,7 @@ QSizeF Printer::printableTw() const
         return QSizeF(Width(), Height());
     QPrinter probe(info, QPrinter::HighResolution);
     configure(probe, paper_, Orientation, PrintQuality, Copies);
-    return imageableArea(probe).size() * twipsPerPoint;
+    return imageableArea(probe.pageLayout()).size() * twipsPerPoint;
 }
 
 float Printer::ScaleWidth() const { return float(std::round(printableTw().width())); }
@@ -218,7 +214,7 @@ void Printer::begin()
     const bool toFile = p.outputFormat() == QPrinter::PdfFormat;
     d.pixelsPerTwip = p.resolution() / 1440.0;
     if (!toFile)
-        d.imageablePt = imageableArea(p);
+        d.imageablePt = imageableArea(p.pageLayout());
     if (!d.painter.begin(&p)) {
         d.failed = true;
         msgBox(toFile ? QStringLiteral("Impression impossible : le fichier %1 ne peut pas être créé.")

@@ -6,7 +6,9 @@
 #include "platform/PrinterStatus.h"
 #include "platform/Surface.h"
 
+#include <QPageLayout>
 #include <QPageSize>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <functional>
@@ -17,6 +19,11 @@ class QPrinter;
 class QPainter;
 
 namespace platform {
+
+// Where a printer prints on its sheet, in points from the sheet's top left
+// corner as the document sees it: the sheet less the printer's own minimum
+// margins (given for the upright sheet, so turned for a landscape page).
+QRectF imageableArea(QPageLayout layout);
 
 class Printer : public Surface {
 public:

@@ -227,3 +227,20 @@ TEST_F(PrinterTest, WithoutAPrinterTheDocumentGoesToANewPdfInTheFallbackFolder)
     EXPECT_TRUE(recorder.messages[0].text.contains("impression 2.pdf"));
     pr.setFallbackFolder(QString());
 }
+
+// A printer's drawing starts at the corner of its imageable area, which its
+// own minimum margins give, turned with a landscape page.
+TEST(PrinterArea, ImageableAreaComesFromThePrintersOwnMargins)
+{
+    const QMarginsF minimum(18, 52, 35, 36); // left, top, right, bottom of the upright sheet, points
+    const QPageSize a4(QPageSize::A4);       // 595 x 842 points
+    const QRectF portrait =
+        platform::imageableArea(QPageLayout(a4, QPageLayout::Portrait, minimum, QPageLayout::Point, minimum));
+    EXPECT_EQ(portrait, QRectF(18, 52, 595 - 18 - 35, 842 - 52 - 36));
+    const QRectF landscape =
+        platform::imageableArea(QPageLayout(a4, QPageLayout::Landscape, minimum, QPageLayout::Point, minimum));
+    // The sheet turned a quarter turn anticlockwise: its bottom margin is now on the left.
+    EXPECT_EQ(landscape, QRectF(36, 18, 842 - 36 - 52, 595 - 18 - 35));
+    // A printer that gives no margins prints on the whole sheet.
+    EXPECT_EQ(platform::imageableArea(QPageLayout(a4, QPageLayout::Portrait, QMarginsF())), QRectF(0, 0, 595, 842));
+}
