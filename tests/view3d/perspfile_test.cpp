@@ -4,6 +4,8 @@
 #include "support/TestEnv.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -143,4 +145,41 @@ TEST_F(PerspFileTest, IsWhatTheRecordsWriterWrites)
         ASSERT_EQ(std::memcmp(&x, &back.X[j], 4), 0) << j;
         ASSERT_EQ(std::memcmp(&y, &back.Y[j], 4), 0) << j;
     }
+}
+
+// Values that six digits or fewer give back exactly, where the 7-digit
+// rounding does not: a writer that stops at 7 digits without looking for
+// the fewest writes them differently from the records writer.
+TEST_F(PerspFileTest, WritesTheFewestDigitsWhereSevenAreNotTheShortest)
+{
+    Drawing d;
+    d.name = QStringLiteral("avion");
+    // Six-digit decimals just above a power of two, where a float's spacing
+    // is coarsest against its decimal digits.
+    std::vector<float> chosen;
+    for (int b = -40; b <= 30 && chosen.size() < 361; ++b) {
+        for (int i = 0; i < 2000 && chosen.size() < 361; ++i) {
+            char decimal[32];
+            std::snprintf(decimal, sizeof decimal, "%.5e", std::ldexp(1 + i * 1e-5, b));
+            const float v = std::strtof(decimal, nullptr);
+            char seven[32];
+            std::snprintf(seven, sizeof seven, "%.6e", double(v)); // 7 significant digits
+            if (std::strtod(seven, nullptr) != std::strtod(decimal, nullptr))
+                chosen.push_back(b % 2 ? v : -v);
+        }
+    }
+    ASSERT_EQ(chosen.size(), 361u) << "the fixture needs values of this kind";
+    chosen[0] = 0.000979745f;
+    d.X = chosen;
+    d.Y.assign(chosen.rbegin(), chosen.rend());
+    ASSERT_TRUE(perspfile::write(path("persp.tmp"), d));
+
+    const QList<QByteArray> lines = readAll("persp.tmp").split('\n');
+    ASSERT_GE(lines.size(), 362);
+    EXPECT_EQ(lines[1], QByteArray(" .000979745 ") + records::numberText(d.Y[0]).toLatin1() + " \r");
+    for (int j = 0; j < 361; ++j)
+        EXPECT_EQ(lines[j + 1], (records::numberText(d.X[size_t(j)]) + " " + records::numberText(d.Y[size_t(j)]) +
+                                 " \r")
+                                    .toLatin1())
+            << j;
 }

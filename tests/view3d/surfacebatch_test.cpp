@@ -53,3 +53,26 @@ TEST(SurfaceBatch, QueuedLinesArePaintedInOrderBeforeTheImageIsRead)
     EXPECT_EQ(pixel(box, 185 * t, 185 * t), qRgb(255, 255, 255));
     EXPECT_TRUE(box.ops().empty());
 }
+
+// Two chains of the same colour one after the other, as the 3D windows draw
+// the grey station outlines: the first is painted when the second starts,
+// not dropped.
+TEST(SurfaceBatch, ConsecutiveChainsOfOneColourAreAllPainted)
+{
+    platform::PictureBox box;
+    box.resize(200, 200);
+    box.resizeImage(QSize(200, 200));
+    const float t = float(platform::screenTwipsPerPixelX());
+    const int grey = RGB(128, 128, 128);
+    for (int chain = 0; chain < 3; ++chain) {
+        const float y = float(40 + 50 * chain) * t;
+        box.CurrentX = 10 * t;
+        box.CurrentY = y;
+        for (int i = 1; i <= 6; ++i)
+            box.LineTo(float(10 + 30 * i) * t, y, grey);
+    }
+    for (int chain = 0; chain < 3; ++chain)
+        for (int x : {25, 100, 175})
+            EXPECT_EQ(pixel(box, float(x) * t, float(40 + 50 * chain) * t), qRgb(128, 128, 128))
+                << "chain " << chain << " at x " << x;
+}
