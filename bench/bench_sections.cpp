@@ -98,7 +98,8 @@ void BM_CalculerLesSections(benchmark::State& state)
 }
 
 // The floor of the calculation's file round trip: the 26 section files
-// written (numbers by std::to_chars, one write per file), then read back as
+// written (numbers by std::to_chars, one write per file, in place as the
+// calculation writes its working files), then read back as
 // the calculation reads them, once for the drawing's extent and once for the
 // drawing (one read per file, numbers by std::from_chars).
 namespace filefloor {
@@ -123,10 +124,13 @@ bool writeFile(const std::string& path, const std::string& header, float spacing
         appendNumber(buf, p.y[j]);
         buf += "\r\n";
     }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // Over the old content, then cut to length: emptying the file first
+    // would make the file system flush it at the close.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
     if (fd < 0)
         return false;
-    const bool ok = ::write(fd, buf.data(), buf.size()) == ssize_t(buf.size());
+    const bool ok = ::write(fd, buf.data(), buf.size()) == ssize_t(buf.size())
+                    && ::ftruncate(fd, off_t(buf.size())) == 0;
     return ::close(fd) == 0 && ok;
 }
 
