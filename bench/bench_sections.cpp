@@ -16,8 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -97,11 +99,12 @@ void BM_CalculerLesSections(benchmark::State& state)
     forms::unload<Form2>();
 }
 
-// The floor of the calculation's file round trip: the 26 section files
+// The floor of the calculation's file round trip: the input files read
+// (the three contours and the 30 support outlines), the 26 section files
 // written (numbers by std::to_chars, one write per file, in place as the
-// calculation writes its working files), then read back as
-// the calculation reads them, once for the drawing's extent and once for the
-// drawing (one read per file, numbers by std::from_chars).
+// calculation writes its working files), then read back as the calculation
+// reads them, once for the drawing's extent and once for the drawing. One
+// read per file, every number by std::from_chars.
 namespace filefloor {
 
 void appendNumber(std::string& out, double v)
@@ -132,6 +135,34 @@ bool writeFile(const std::string& path, const std::string& header, float spacing
     const bool ok = ::write(fd, buf.data(), buf.size()) == ssize_t(buf.size())
                     && ::ftruncate(fd, off_t(buf.size())) == 0;
     return ::close(fd) == 0 && ok;
+}
+
+// Every number of a file, into `out`.
+bool readNumbers(const std::string& path, std::vector<char>& buf, std::vector<double>& out)
+{
+    out.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    buf.resize(1 << 17);
+    const ssize_t n = ::read(fd, buf.data(), buf.size());
+    ::close(fd);
+    if (n <= 0)
+        return false;
+    const char* p = buf.data();
+    const char* end = p + n;
+    for (;;) {
+        while (p < end && (*p == ' ' || *p == '\r' || *p == '\n'))
+            ++p;
+        if (p >= end)
+            return true;
+        double v;
+        const auto r = std::from_chars(p, end, v);
+        if (r.ec != std::errc())
+            return false;
+        out.push_back(v);
+        p = r.ptr;
+    }
 }
 
 bool readFile(const std::string& path, std::vector<char>& buf, std::array<double, 361>& x,
@@ -184,23 +215,48 @@ void BM_SectionFilesFloor(benchmark::State& state)
         paths.push_back(records::workPath(Module1.repertoire, name).toStdString());
         headers.push_back(records::toWindows1252(sectionfile::headerLine(Module1.commentaire, name)).toStdString());
     }
+    std::vector<std::string> inputs;
+    for (const char* contour : {"ZINF.tmp", "ZSUP.tmp", "ZCOTE.tmp"})
+        inputs.push_back(records::workPath(Module1.repertoire, contour).toStdString());
+    for (int m = 0; m <= int(Module1.dernierappui); ++m)
+        inputs.push_back(
+            records::workPath(Module1.repertoire, records::outlineFileName(Module1.nomgenerique, float(m))).toStdString());
     std::string out;
     std::vector<char> in_;
+    std::vector<double> numbers;
     std::array<double, 361> x{}, y{};
+    // Each part's share, in milliseconds per iteration.
+    using Clock = std::chrono::steady_clock;
+    double inputsMs = 0, writeMs = 0, readMs = 0;
+    auto since = [](Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); };
     for (auto _ : state) {
         bool ok = true;
+        Clock::time_point t = Clock::now();
+        for (const std::string& input : inputs) {
+            ok = filefloor::readNumbers(input, in_, numbers) && !numbers.empty() && ok;
+            benchmark::DoNotOptimize(numbers.data());
+        }
+        inputsMs += since(t);
+        t = Clock::now();
         for (size_t k = 0; k < stations.size(); ++k)
             ok = filefloor::writeFile(paths[k], headers[k], Module1.pasmm, stations[k], out) && ok;
+        writeMs += since(t);
+        t = Clock::now();
         for (int pass = 0; pass < 2; ++pass)
             for (size_t k = 0; k < stations.size(); ++k) {
                 ok = filefloor::readFile(paths[k], in_, x, y) && ok;
                 benchmark::DoNotOptimize(x);
             }
+        readMs += since(t);
         if (!ok) {
             state.SkipWithError("a section file could not be written or read back");
             break;
         }
     }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["inputs_ms"] = inputsMs / n;
+    state.counters["write_ms"] = writeMs / n;
+    state.counters["readback_ms"] = readMs / n;
 }
 
 void BM_Interpolation(benchmark::State& state)

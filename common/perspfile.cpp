@@ -194,11 +194,9 @@ bool write(const QString& path, const Drawing& d)
 ReadStatus read(const QString& path, int n, Drawing& out)
 {
     out = Drawing{};
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!records::plain::wholeFile(path, bytes))
         return ReadStatus::Missing;
-    const QByteArray bytes = f.readAll();
-    f.close();
     const size_t count = n > 0 ? size_t(n) * kPointsPerStation : 0;
 
     // The file as this writer leaves it, read straight.

@@ -102,7 +102,7 @@ bool decimal15(double v, Decimal& d)
         return false;
     // The decimal exponent x with 10^x <= |v| < 10^(x+1), estimated from the
     // binary one and set right by the digits themselves.
-    int x = int(std::floor((biased - 1023) * 0.30102999566398120));
+    int x = ((biased - 1023) * 78913) >> 18; // floor((biased - 1023) log10 2)
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int q = 14 - x;
         if (q < 0 || q > 19)
@@ -130,9 +130,17 @@ bool decimal15(double v, Decimal& d)
             N = kPow10[14];
             ++x;
         }
+        // The 15 digits, two at a time, in two halves of 32-bit arithmetic.
+        static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                         "8081828384858687888990919293949596979899";
         char* out = d.digits;
-        for (int i = 14; i >= 0; --i, N /= 10)
-            out[i] = char('0' + N % 10);
+        std::uint32_t lo = std::uint32_t(N % 100000000u), hi = std::uint32_t(N / 100000000u);
+        for (int i = 13; i >= 7; i -= 2, lo /= 100)
+            std::memcpy(out + i, kPairs + 2 * (lo % 100), 2);
+        for (int i = 5; i >= 1; i -= 2, hi /= 100)
+            std::memcpy(out + i, kPairs + 2 * (hi % 100), 2);
+        out[0] = char('0' + hi);
         d.count = 15;
         while (d.count > 1 && d.digits[d.count - 1] == '0')
             --d.count;
@@ -200,17 +208,23 @@ int numberChars(T v, int precision, char* out)
         out[k++] = char('0' + (ax / 10) % 10);
         out[k++] = char('0' + ax % 10);
     } else if (x >= 0) {
-        for (int i = 0; i <= x || i < n; ++i) {
-            if (i == x + 1)
-                out[k++] = '.';
-            out[k++] = i < n ? d.digits[i] : '0';
+        // The whole part, then the point and the rest of the digits, if any.
+        const int whole = std::min(n, x + 1);
+        std::memcpy(out + k, d.digits, size_t(whole));
+        k += whole;
+        for (int i = n; i <= x; ++i)
+            out[k++] = '0';
+        if (n > x + 1) {
+            out[k++] = '.';
+            std::memcpy(out + k, d.digits + x + 1, size_t(n - x - 1));
+            k += n - x - 1;
         }
     } else {
         out[k++] = '.';
         for (int i = 0; i < -x - 1; ++i)
             out[k++] = '0';
-        for (int i = 0; i < n; ++i)
-            out[k++] = d.digits[i];
+        std::memcpy(out + k, d.digits, size_t(n));
+        k += n;
     }
     return k;
 }

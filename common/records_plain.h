@@ -8,13 +8,32 @@
 #include "common/records.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
 namespace records::plain {
+
+// The whole of a file in one read, without the buffer of a stream; false
+// when it cannot be opened.
+inline bool wholeFile(const QString& path, QByteArray& out)
+{
+    out.clear();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    const qint64 size = f.size();
+    if (size > 0) {
+        out.resize(qsizetype(size));
+        const qint64 n = f.read(out.data(), size);
+        out.resize(qsizetype(std::max<qint64>(0, n)));
+    }
+    return true;
+}
 
 inline bool isGap(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 

@@ -74,12 +74,12 @@ template <class T> ReadStatus readBytesAs(const QByteArray& bytes, SectionData<T
 
 template <class T> ReadStatus readSection(const QString& path, SectionData<T>& out, ReadCount count)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!records::plain::wholeFile(path, bytes)) {
         out = SectionData<T>{};
         return ReadStatus::Missing;
     }
-    return readBytesAs(f.readAll(), out, count);
+    return readBytesAs(bytes, out, count);
 }
 
 template <class T> bool writeBody(const QString& path, const SectionData<T>& s)

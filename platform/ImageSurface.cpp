@@ -19,52 +19,56 @@ void TileMap::reset(QSize image)
     cols_ = (std::max(0, image.width()) + (1 << kShift) - 1) >> kShift;
     rows_ = (std::max(0, image.height()) + (1 << kShift) - 1) >> kShift;
     tiles_.assign(size_t(cols_) * size_t(rows_), 0);
-    any_ = false;
+    any_ = 0;
 }
 
-void TileMap::clear()
+void TileMap::clear(unsigned char marks)
 {
-    if (any_)
-        std::fill(tiles_.begin(), tiles_.end(), 0);
-    any_ = false;
+    if (any_ & marks)
+        for (unsigned char& t : tiles_)
+            t &= static_cast<unsigned char>(~marks);
+    any_ &= static_cast<unsigned char>(~marks);
 }
 
-void TileMap::markAll()
+void TileMap::markAll(unsigned char marks)
 {
-    std::fill(tiles_.begin(), tiles_.end(), 1);
-    any_ = !tiles_.empty();
+    for (unsigned char& t : tiles_)
+        t |= marks;
+    if (!tiles_.empty())
+        any_ |= marks;
 }
 
-void TileMap::markPixels(const QRect& r)
+void TileMap::markPixels(const QRect& r, unsigned char marks)
 {
     const QRect in = r & QRect(QPoint(0, 0), image_);
     if (!in.isEmpty())
-        mark(in.left(), in.top(), in.right(), in.bottom());
+        mark(in.left(), in.top(), in.right(), in.bottom(), marks);
 }
 
-void TileMap::add(const TileMap& other)
+void TileMap::inkToDirty()
 {
-    if (!other.any_ || other.tiles_.size() != tiles_.size())
+    if (!(any_ & Ink))
         return;
-    for (size_t i = 0; i < tiles_.size(); ++i)
-        tiles_[i] |= other.tiles_[i];
-    any_ = true;
+    for (unsigned char& t : tiles_)
+        if (t & Ink)
+            t = Dirty;
+    any_ = (any_ & ~Ink) | Dirty;
 }
 
-std::vector<QRect> TileMap::runs() const
+std::vector<QRect> TileMap::runs(unsigned char marks) const
 {
     std::vector<QRect> out;
-    if (!any_)
+    if (!(any_ & marks))
         return out;
     const int t = 1 << kShift;
     for (int ty = 0; ty < rows_; ++ty) {
         for (int tx = 0; tx < cols_;) {
-            if (!isMarked(tx, ty)) {
+            if (!has(tx, ty, marks)) {
                 ++tx;
                 continue;
             }
             const int start = tx;
-            while (tx < cols_ && isMarked(tx, ty))
+            while (tx < cols_ && has(tx, ty, marks))
                 ++tx;
             out.push_back(QRect(start * t, ty * t, (tx - start) * t, t) & QRect(QPoint(0, 0), image_));
         }
@@ -98,8 +102,8 @@ void ImageSurface::resizeImage(QSize size)
     flush();
     QImage next(size, QImage::Format_RGB32);
     next.fill(toQColor(BackColor));
-    TileMap ink;
-    ink.reset(size);
+    TileMap tiles;
+    tiles.reset(size);
     if (!image_.isNull()) {
         QPainter p(&next);
         p.drawImage(0, 0, image_);
@@ -107,24 +111,23 @@ void ImageSurface::resizeImage(QSize size)
         // What showed the old background shows it on the new one only when
         // the two are the same colour.
         if (background_ != BackColor)
-            ink.markPixels(image_.rect());
+            tiles.markPixels(image_.rect(), TileMap::Ink);
         else
-            for (const QRect& r : ink_.runs())
-                ink.markPixels(r);
+            for (const QRect& r : tiles_.runs(TileMap::Ink))
+                tiles.markPixels(r, TileMap::Ink);
     }
     image_ = std::move(next);
     background_ = BackColor;
-    ink_ = std::move(ink);
-    dirty_.reset(size);
-    dirty_.markAll();
+    tiles_ = std::move(tiles);
+    tiles_.markAll(TileMap::Dirty);
     changed();
 }
 
 std::vector<QRect> ImageSurface::takeDirty()
 {
     paintPendingLines(); // their tiles are known once they are painted
-    std::vector<QRect> r = dirty_.runs();
-    dirty_.clear();
+    std::vector<QRect> r = tiles_.runs(TileMap::Dirty);
+    tiles_.clear(TileMap::Dirty);
     return r;
 }
 
@@ -136,8 +139,7 @@ void ImageSurface::touched(const QRectF& d)
     auto px = [](double v) { return int(std::clamp(v, -1e8, 1e8)); };
     const QRect r(QPoint(px(std::floor(d.left())) - 1, px(std::floor(d.top())) - 1),
                   QPoint(px(std::ceil(d.right())) + 1, px(std::ceil(d.bottom())) + 1));
-    ink_.markPixels(r);
-    dirty_.markPixels(r);
+    tiles_.markPixels(r);
 }
 
 QPainter* ImageSurface::painter()
@@ -185,9 +187,9 @@ bool clipSegment(double& x0, double& y0, double& x1, double& y1, double w, doubl
 
 // A segment through the pixels it crosses, both ends included (a pixel
 // covers [i, i + 1) each way).
-// The tiles it crosses are marked in `ink` and `dirty`.
+// The tiles it crosses are marked.
 inline void setSegment(QRgb* bits, qsizetype stride, int w, int h, double x0, double y0, double x1, double y1,
-                       QRgb c, TileMap& ink, TileMap& dirty)
+                       QRgb c, TileMap& tiles)
 {
     int ix0, iy0, ix1, iy1;
     // Both ends inside, as nearly every segment of a drawing fitted to its
@@ -209,8 +211,7 @@ inline void setSegment(QRgb* bits, qsizetype stride, int w, int h, double x0, do
     }
     const int left = std::min(ix0, ix1), right = std::max(ix0, ix1);
     const int top = std::min(iy0, iy1), bottom = std::max(iy0, iy1);
-    ink.mark(left, top, right, bottom);
-    dirty.mark(left, top, right, bottom);
+    tiles.mark(left, top, right, bottom);
     const int dx = std::abs(ix1 - ix0), dy = -std::abs(iy1 - iy0);
     const int sx = ix0 < ix1 ? 1 : -1;
     const qsizetype sy = iy0 < iy1 ? stride : -stride;
@@ -257,7 +258,7 @@ void ImageSurface::paintLineBatch(const std::vector<QPointF>& pts, bool chained,
     const int w = image_.width(), h = image_.height();
     const size_t step = chained ? 1 : 2;
     for (size_t i = 1; i < pts.size(); i += step)
-        setSegment(bits, stride, w, h, pts[i - 1].x(), pts[i - 1].y(), pts[i].x(), pts[i].y(), c, ink_, dirty_);
+        setSegment(bits, stride, w, h, pts[i - 1].x(), pts[i - 1].y(), pts[i].x(), pts[i].y(), c, tiles_);
 }
 
 bool ImageSurface::paintPoint(const QPointF& centre, int width, int rgb)
@@ -284,6 +285,7 @@ bool ImageSurface::paintPoint(const QPointF& centre, int width, int rgb)
     const QRgb c = qRgb(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
     for (int y = y0; y < y1; ++y)
         std::fill(bits + y * stride + x0, bits + y * stride + x1, c);
+    tiles_.mark(x0, y0, x1 - 1, y1 - 1);
     return true;
 }
 
@@ -329,19 +331,18 @@ void ImageSurface::clearDevice()
             f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
         if (background_ != BackColor || !direct) {
             image_.fill(toQColor(BackColor));
-            dirty_.markAll();
-        } else if (ink_.any()) {
+            tiles_.markAll(TileMap::Dirty);
+        } else if (tiles_.any(TileMap::Ink)) {
             const QRgb c = toQColor(BackColor).rgb();
             QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
             const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
-            for (const QRect& r : ink_.runs())
+            for (const QRect& r : tiles_.runs(TileMap::Ink))
                 for (int y = r.top(); y <= r.bottom(); ++y)
                     std::fill(bits + y * stride + r.left(), bits + y * stride + r.right() + 1, c);
-            dirty_.add(ink_);
         }
         background_ = BackColor;
     }
-    ink_.clear();
+    tiles_.inkToDirty();
     changed();
 }
 

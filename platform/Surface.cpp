@@ -127,7 +127,11 @@ void Surface::Line(float x1, float y1, float x2, float y2, int color)
         record(std::move(op));
     }
     if (DrawStyle != Invisible) {
-        const QPointF a = dev(x1, y1), b = dev(x2, y2);
+        // dev() for both ends, the device's scale asked once: a drawing is
+        // made of thousands of lines.
+        const double sx = pixelsPerTwipX(), sy = pixelsPerTwipY(), ox = originX(), oy = originY();
+        const QPointF a((double(x1) - ox) * sx, (double(y1) - oy) * sy);
+        const QPointF b((double(x2) - ox) * sx, (double(y2) - oy) * sy);
         if (queueLine(a, b, c)) {
             // The widget repaints after the handler: one notice for each batch.
             if (pending_.size() == 2)
@@ -182,7 +186,6 @@ void Surface::PSet(float x, float y, int color)
     const int w = std::max(1, DrawWidth);
     const QPointF d = dev(x, y);
     if (DrawStyle != Invisible && paintPoint(d, w, c)) {
-        touched(around(d, d, 1 + w / 2.0));
         donePainting();
     } else if (QPainter* p = painter()) {
         if (DrawStyle != Invisible) {

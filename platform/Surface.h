@@ -109,8 +109,8 @@ protected:
     // through the painter, smoothly.
     virtual void paintStretched(QPainter& p, const QRectF& target, const QImage& picture);
     // Paints a point `width` device pixels square centred on `centre`
-    // straight into the device; false when the device cannot, and the
-    // painter does it.
+    // straight into the device, which notes what it painted; false when the
+    // device cannot, and the painter does it.
     virtual bool paintPoint(const QPointF& /*centre*/, int /*width*/, int /*rgb*/) { return false; }
     // Whether solid lines of width 1 may be painted in batches: a run of
     // such lines in one colour goes to the painter in one call (a polyline
@@ -142,38 +142,45 @@ private:
 
 // Which parts of an image were painted, in square tiles: a drawing of thin
 // lines on a large window touches a small share of it, and only that share
-// needs clearing and showing again.
+// needs clearing and showing again. Each tile holds two marks: painted
+// since it was last shown (Dirty), and since the last clear (Ink).
 class TileMap {
 public:
     static constexpr int kShift = 5; // tiles of 32 x 32 pixels
+    enum Mark : unsigned char { Dirty = 1, Ink = 2, Both = 3 };
 
     // An empty map for an image of that size.
     void reset(QSize image);
-    void clear();
-    void markAll();
+    // Takes `marks` off every tile.
+    void clear(unsigned char marks);
+    void markAll(unsigned char marks);
     // Marks the tiles of the pixels x0..x1, y0..y1 (inclusive, within the image).
-    void mark(int x0, int y0, int x1, int y1)
+    void mark(int x0, int y0, int x1, int y1, unsigned char marks = Both)
     {
         const int tx1 = x1 >> kShift, ty1 = y1 >> kShift;
         for (int ty = y0 >> kShift; ty <= ty1; ++ty)
             for (int tx = x0 >> kShift; tx <= tx1; ++tx)
-                tiles_[size_t(ty) * size_t(cols_) + size_t(tx)] = 1;
-        any_ = true;
+                tiles_[size_t(ty) * size_t(cols_) + size_t(tx)] |= marks;
+        any_ |= marks;
     }
-    void markPixels(const QRect& r);
-    bool any() const { return any_; }
-    bool isMarked(int tx, int ty) const { return tiles_[size_t(ty) * size_t(cols_) + size_t(tx)] != 0; }
-    // The marked tiles as pixels of the image, one rectangle for each run
-    // of marked tiles in a row of tiles.
-    std::vector<QRect> runs() const;
-    // The tiles of `other` marked here too.
-    void add(const TileMap& other);
+    // The same for any rectangle, clipped to the image.
+    void markPixels(const QRect& r, unsigned char marks = Both);
+    bool any(unsigned char marks) const { return (any_ & marks) != 0; }
+    // The tiles holding `marks` as pixels of the image, one rectangle for
+    // each run of such tiles in a row of tiles.
+    std::vector<QRect> runs(unsigned char marks) const;
+    // Every tile painted since the last clear is to be shown again.
+    void inkToDirty();
 
 private:
+    bool has(int tx, int ty, unsigned char marks) const
+    {
+        return (tiles_[size_t(ty) * size_t(cols_) + size_t(tx)] & marks) != 0;
+    }
     int cols_ = 0, rows_ = 0;
     QSize image_;
     std::vector<unsigned char> tiles_;
-    bool any_ = false;
+    unsigned char any_ = 0;
 };
 
 // A surface on an image in memory; the base of picture boxes and windows.
@@ -216,8 +223,7 @@ private:
     mutable QImage image_;
     mutable QPainter* painter_ = nullptr; // kept open between operations
     int background_ = -1;       // the colour of the image outside the ink (-1: not one colour)
-    TileMap ink_;               // painted since the last clear
-    TileMap dirty_;             // painted or cleared since takeDirty()
+    TileMap tiles_;             // painted since the last clear, or since takeDirty()
     QImage stretched_;          // the last picture as painted over stretchedArea_
     qint64 stretchedKey_ = 0;   // its picture's cache key
     QRectF stretchedTarget_;

@@ -4,6 +4,7 @@
 
 #include "common/Module1.h"
 #include "common/records.h"
+#include "common/records_plain.h"
 #include "common/sectionfile.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
@@ -70,8 +71,10 @@ struct ReadBack {
 
 QByteArray stationBytes(int station)
 {
-    QFile f(records::workPath(Module1.repertoire, records::sectionFileName(Module1.nomgenerique, station)));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QByteArray bytes;
+    records::plain::wholeFile(records::workPath(Module1.repertoire, records::sectionFileName(Module1.nomgenerique, station)),
+                              bytes);
+    return bytes;
 }
 
 void readBack(int station, ReadBack& r, Table& t)
