@@ -9,7 +9,6 @@
 #include <QPointF>
 #include <QRect>
 #include <QString>
-#include <algorithm>
 #include <vector>
 
 class QPainter;
