@@ -1,7 +1,8 @@
 // One drag move while shaping the lower contour (1,000 dots per segment)
-// with 31 support sections, on the view of a maximised full-HD main window:
-// the contour file reread and rewritten, then the whole view repainted over
-// a fixture image. It must stay well within a 60 Hz frame.
+// with 31 support sections, on the view of the main window shown maximised
+// on a full-HD screen: the contour file reread and rewritten, the whole view
+// redrawn over a fixture image and painted on the screen. It must stay well
+// within a 60 Hz frame.
 #include "bench/benchsupport.h"
 #include "common/Module1.h"
 #include "common/tracefiles.h"
@@ -33,14 +34,12 @@ struct ShapingScene : benchsupport::WorkFolder {
     Form1* f = nullptr;
     float gripX = 0, gripY = 0;
 
-    // viewW x viewH: the profile view's size in pixels.
-    ShapingScene(int viewW, int viewH)
+    ShapingScene()
     {
         QDir::setCurrent(dir.path());
         f = forms::get<Form1>();
-        f->resize(1920, 1080);
-        f->Form_Resize();
-        f->Picture1->resizeImage(QSize(viewW, viewH)); // the view's drawing as shown maximised
+        f->Show(); // maximised by its Form_Load
+        benchsupport::settle(f);
         Module1Vars& m = Module1;
         m.repertoire = dir.path();
         const float W = f->Picture1->ScaleWidth(), H = f->Picture1->ScaleHeight();
@@ -90,26 +89,22 @@ struct ShapingScene : benchsupport::WorkFolder {
     ~ShapingScene() { forms::unloadAll(); }
 };
 
-void dragMove(benchmark::State& state, int viewW, int viewH)
+void BM_ContourDragMoveFullHdWindow(benchmark::State& state)
 {
-    ShapingScene scene(viewW, viewH);
+    ShapingScene scene;
     int i = 0;
     for (auto _ : state) {
         // Small steps up and down keep the handle in the grip, as a slow drag does.
         const float dy = (i++ % 2) ? 20.f : -20.f;
         scene.gripY += dy;
         scene.f->Picture1_MouseMove(1, 0, scene.gripX, scene.gripY);
-        scene.f->Picture1->flush(); // the painting is complete
+        benchsupport::paintPending();
     }
     state.counters["dots"] = double(30 * 1000);
+    state.counters["view_width_px"] = scene.f->Picture1->width();
+    state.counters["view_height_px"] = scene.f->Picture1->height();
 }
 
 } // namespace
 
-// The view of a maximised window on a 1920 x 1080 screen: 0.8 x 0.3 of it.
-static void BM_ContourDragMoveFullHdWindow(benchmark::State& state) { dragMove(state, 1536, 324); }
-BENCHMARK(BM_ContourDragMoveFullHdWindow)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// A view as large as the whole full-HD screen: the worst case.
-static void BM_ContourDragMoveFullHdView(benchmark::State& state) { dragMove(state, 1920, 1080); }
-BENCHMARK(BM_ContourDragMoveFullHdView)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ContourDragMoveFullHdWindow)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 // "Calculer les sections" for 30 support sections and 26 stations, in the
-// drawing area of a maximised full-HD calculation window: the inputs read,
-// every station interpolated, its file written, the files read back and all
-// stations drawn. And the interpolation alone, on inputs already read.
+// maximised full-HD calculation window: the inputs read, every station
+// interpolated, its file written, the files read back, all stations drawn
+// and painted. Beside it, the floor of its file round trip, and the
+// interpolation alone on inputs already read.
 #include "bench/benchsupport.h"
 #include "common/Module1.h"
 #include "common/records.h"
@@ -11,10 +12,21 @@
 #include "sections/Form2.h"
 #include "sections/calc/interpolation.h"
 #include "sections/calcinputs.h"
+#include "common/sectionfile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <chrono>
 #include <cmath>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,19 +79,184 @@ struct Project : benchsupport::WorkFolder {
     }
 };
 
+// "Calculer les sections" as the user clicks it in the maximised window:
+// the handler, then the paint of what it changed. The window is never
+// cleared between two clicks, as the user leaves it.
 void BM_CalculerLesSections(benchmark::State& state)
 {
     Project project;
     Form2* f = forms::get<Form2>();
-    f->resize(1920, 1080);
-    f->Form_Resize();
+    f->Show();
+    benchsupport::settle(f);
     for (auto _ : state) {
-        f->Picture1->Cls();
         f->Command2_Click();
+        benchsupport::paintPending();
     }
     if (Module1.calculfait != "oui")
         state.SkipWithError("the calculation did not run");
+    state.counters["width_px"] = f->Picture1->width();
+    state.counters["height_px"] = f->Picture1->height();
     forms::unload<Form2>();
+}
+
+// The floor of the calculation's file round trip: the input files read
+// (the three contours and the 30 support outlines), the 26 section files
+// written (numbers by std::to_chars, one write per file, in place as the
+// calculation writes its working files), then read back as the calculation
+// reads them, once for the drawing's extent and once for the drawing. One
+// read per file, every number by std::from_chars.
+namespace filefloor {
+
+void appendNumber(std::string& out, double v)
+{
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+    out += ' ';
+}
+
+bool writeFile(const std::string& path, const std::string& header, float spacing,
+               const interpolation::StationPoints& p, std::string& buf)
+{
+    buf = header;
+    buf += "\r\n";
+    appendNumber(buf, spacing);
+    buf += "\r\n";
+    for (size_t j = 0; j <= 360; ++j) {
+        appendNumber(buf, p.x[j]);
+        appendNumber(buf, p.y[j]);
+        buf += "\r\n";
+    }
+    // Over the old content, then cut to length: emptying the file first
+    // would make the file system flush it at the close.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, buf.data(), buf.size()) == ssize_t(buf.size())
+                    && ::ftruncate(fd, off_t(buf.size())) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// Every number of a file, into `out`.
+bool readNumbers(const std::string& path, std::vector<char>& buf, std::vector<double>& out)
+{
+    out.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    buf.resize(1 << 17);
+    const ssize_t n = ::read(fd, buf.data(), buf.size());
+    ::close(fd);
+    if (n <= 0)
+        return false;
+    const char* p = buf.data();
+    const char* end = p + n;
+    for (;;) {
+        while (p < end && (*p == ' ' || *p == '\r' || *p == '\n'))
+            ++p;
+        if (p >= end)
+            return true;
+        double v;
+        const auto r = std::from_chars(p, end, v);
+        if (r.ec != std::errc())
+            return false;
+        out.push_back(v);
+        p = r.ptr;
+    }
+}
+
+bool readFile(const std::string& path, std::vector<char>& buf, std::array<double, 361>& x,
+              std::array<double, 361>& y)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    buf.resize(1 << 16);
+    const ssize_t n = ::read(fd, buf.data(), buf.size());
+    ::close(fd);
+    if (n <= 0)
+        return false;
+    const char* p = buf.data();
+    const char* end = p + n;
+    while (p < end && *p != '\n')
+        ++p; // the header
+    auto next = [&](double& v) {
+        while (p < end && (*p == ' ' || *p == '\r' || *p == '\n'))
+            ++p;
+        const auto r = std::from_chars(p, end, v);
+        p = r.ptr;
+        return r.ec == std::errc();
+    };
+    double spacing = 0;
+    if (!next(spacing))
+        return false;
+    for (size_t j = 0; j <= 360; ++j)
+        if (!next(x[j]) || !next(y[j]))
+            return false;
+    return true;
+}
+
+} // namespace filefloor
+
+void BM_SectionFilesFloor(benchmark::State& state)
+{
+    Project project;
+    interpolation::Inputs in;
+    if (!calcinputs::read(Module1.repertoire, Module1.nomgenerique, Module1.dernierappui, in).isEmpty()) {
+        state.SkipWithError("inputs missing");
+        return;
+    }
+    in.pasmm = Module1.pasmm;
+    in.nbsections = int(Module1.nbsections);
+    const std::vector<interpolation::StationPoints> stations = interpolation::computeSections(in);
+    std::vector<std::string> paths, headers;
+    for (int k = 1; k <= int(stations.size()); ++k) {
+        const QString name = records::sectionFileName(Module1.nomgenerique, k);
+        paths.push_back(records::workPath(Module1.repertoire, name).toStdString());
+        headers.push_back(records::toWindows1252(sectionfile::headerLine(Module1.commentaire, name)).toStdString());
+    }
+    std::vector<std::string> inputs;
+    for (const char* contour : {"ZINF.tmp", "ZSUP.tmp", "ZCOTE.tmp"})
+        inputs.push_back(records::workPath(Module1.repertoire, contour).toStdString());
+    for (int m = 0; m <= int(Module1.dernierappui); ++m)
+        inputs.push_back(
+            records::workPath(Module1.repertoire, records::outlineFileName(Module1.nomgenerique, float(m))).toStdString());
+    std::string out;
+    std::vector<char> in_;
+    std::vector<double> numbers;
+    std::array<double, 361> x{}, y{};
+    // Each part's share, in milliseconds per iteration.
+    using Clock = std::chrono::steady_clock;
+    double inputsMs = 0, writeMs = 0, readMs = 0;
+    auto since = [](Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); };
+    for (auto _ : state) {
+        bool ok = true;
+        Clock::time_point t = Clock::now();
+        for (const std::string& input : inputs) {
+            ok = filefloor::readNumbers(input, in_, numbers) && !numbers.empty() && ok;
+            benchmark::DoNotOptimize(numbers.data());
+        }
+        inputsMs += since(t);
+        t = Clock::now();
+        for (size_t k = 0; k < stations.size(); ++k)
+            ok = filefloor::writeFile(paths[k], headers[k], Module1.pasmm, stations[k], out) && ok;
+        writeMs += since(t);
+        t = Clock::now();
+        for (int pass = 0; pass < 2; ++pass)
+            for (size_t k = 0; k < stations.size(); ++k) {
+                ok = filefloor::readFile(paths[k], in_, x, y) && ok;
+                benchmark::DoNotOptimize(x);
+            }
+        readMs += since(t);
+        if (!ok) {
+            state.SkipWithError("a section file could not be written or read back");
+            break;
+        }
+    }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["inputs_ms"] = inputsMs / n;
+    state.counters["write_ms"] = writeMs / n;
+    state.counters["readback_ms"] = readMs / n;
 }
 
 void BM_Interpolation(benchmark::State& state)
@@ -98,5 +275,7 @@ void BM_Interpolation(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_CalculerLesSections)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Interpolation)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Side by side in one run: the handler should stay within 1.5 times the floor.
+BENCHMARK(BM_CalculerLesSections)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SectionFilesFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Interpolation)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
-// The support-section editor on a full-HD window (1920 x 1080 pixels) with a
+// The support-section editor shown maximised on a full-HD screen, with a
 // closed half outline of 40 Bézier segments: "Valider le tracé" (sampling,
 // both temporary files, resampling and the outline file), and one step of a
-// handle drag over an imported image (hit test, file rewrite and repaint).
+// handle drag over an imported image (hit test, file rewrite, redraw), each
+// painted on the screen.
 #include "bench/benchsupport.h"
 #include "common/Module1.h"
 #include "common/records.h"
@@ -85,9 +86,8 @@ std::vector<supportfiles::DrawingRecord> halfCircle(float scale)
 Form4* openClosedOutline(const Project& p, bool withImage)
 {
     Form4* f = forms::get<Form4>();
-    f->setWindowState(Qt::WindowNoState);
-    f->resize(1920, 1080);
-    f->Form_Resize();
+    f->Show(); // maximised by its Form_Load
+    benchsupport::settle(f);
     if (withImage)
         f->import_Click();
     const auto shape = halfCircle(Module1.echellesection);
@@ -109,6 +109,7 @@ void BM_ValiderLeTrace(benchmark::State& state)
         Form4* f = openClosedOutline(p, false);
         state.ResumeTiming();
         f->Command3_Click();
+        benchsupport::paintPending();
         state.PauseTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
@@ -128,6 +129,7 @@ void BM_DragStep(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         f->Picture1_MouseMove(1, 0, x + ((i++ & 1) ? 20.f : 0.f), y);
+        benchsupport::paintPending();
     }
     if (Module1.numlasso != 21)
         state.SkipWithError("the handle was not grabbed");
@@ -135,5 +137,5 @@ void BM_DragStep(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ValiderLeTrace)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ValiderLeTrace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,10 @@
-// One redraw of the 3D windows as a scroll or a drag makes it: 26 stations
-// read, projected, written to persp.tmp and read back, measured, fitted and
-// drawn on a full-HD window (1920 x 1080 pixels).
+// One step of the 3D windows as a scroll or a drag makes it, on the window
+// shown maximised (full HD): 26 stations read, projected, written to
+// persp.tmp and read back, measured, fitted and drawn, then, in the
+// "AndPaint" benchmarks, everything the step changed painted on the screen.
+// A step should stay within 8 ms, half a 60 Hz frame: "over_8ms" is the
+// share of steps that did not.
+#include "bench/benchsupport.h"
 #include "common/Module1.h"
 #include "common/records.h"
 #include "common/sectionfile.h"
@@ -9,127 +13,121 @@
 #include "view3d/Form6.h"
 #include "view3d/Form7.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <memory>
 
 namespace {
 
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "bench_view3d";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-    return *static_cast<QApplication*>(QCoreApplication::instance());
-}
+constexpr double kBudgetMs = 8;
 
 // 26 stations of a fuselage: rounded outlines growing from the nose and
 // tapering to the tail, 40 mm apart.
-std::unique_ptr<QTemporaryDir> fuselageFolder()
-{
-    auto dir = std::make_unique<QTemporaryDir>();
-    Module1 = Module1Vars{};
-    Module1.repertoire = dir->path();
-    Module1.nomgenerique = QStringLiteral("avion");
-    Module1.nbsections = 26;
-    for (int i = 0; i < 26; ++i) {
-        const double t = i / 25.0;
-        const double half = 5 + 60 * std::sin(M_PI * std::pow(t, 0.7));
-        const double up = 8 + 80 * std::sin(M_PI * std::pow(t, 0.6)), down = 0.7 * up;
-        const QString name = records::sectionFileName(Module1.nomgenerique, i + 1);
-        sectionfile::Section s;
-        s.header = sectionfile::headerLine(QStringLiteral("banc d'essai"), name);
-        s.spacing = 40;
-        for (int k = 0; k <= 360; ++k) {
-            const double a = k * M_PI / 180;
-            s.x.push_back(float(half * std::cos(a)));
-            s.y.push_back(float((std::sin(a) > 0 ? up : down) * std::sin(a)));
-        }
-        sectionfile::write(records::workPath(dir->path(), name), s);
-    }
-    return dir;
-}
+struct Fuselage : benchsupport::WorkFolder {
+    platform::MessageRecorder quiet;
 
-template <class T> T* fullHdWindow()
+    Fuselage()
+    {
+        Module1.nomgenerique = QStringLiteral("avion");
+        Module1.nbsections = 26;
+        for (int i = 0; i < 26; ++i) {
+            const double t = i / 25.0;
+            const double half = 5 + 60 * std::sin(M_PI * std::pow(t, 0.7));
+            const double up = 8 + 80 * std::sin(M_PI * std::pow(t, 0.6)), down = 0.7 * up;
+            const QString name = records::sectionFileName(Module1.nomgenerique, i + 1);
+            sectionfile::Section s;
+            s.header = sectionfile::headerLine(QStringLiteral("banc d'essai"), name);
+            s.spacing = 40;
+            for (int k = 0; k <= 360; ++k) {
+                const double a = k * M_PI / 180;
+                s.x.push_back(float(half * std::cos(a)));
+                s.y.push_back(float((std::sin(a) > 0 ? up : down) * std::sin(a)));
+            }
+            sectionfile::write(records::workPath(dir.path(), name), s);
+        }
+    }
+    ~Fuselage() { forms::unloadAll(); }
+
+    // The drawing failed: the benchmark says why.
+    bool failed(benchmark::State& state) const
+    {
+        if (quiet.messages.empty())
+            return false;
+        state.SkipWithError(quiet.messages.front().text.toStdString().c_str());
+        return true;
+    }
+};
+
+template <class T> T* shownWindow()
 {
     T* f = forms::get<T>();
-    f->Show();
-    f->setWindowState(Qt::WindowNoState);
-    f->resize(1920, 1080);
-    QCoreApplication::processEvents();
+    f->Show(); // maximised by its Form_Load, as the calculation window's menu shows it
+    benchsupport::settle(f);
     return f;
 }
 
-// Each iteration changes θ by the scroll bar, as a scroll does: one full
-// run. With `paint`, the window then shows the new drawing.
-template <class T> void redraw(benchmark::State& state, bool paint)
+// Each step turns θ by a degree with the scroll bar, as its arrow does: one
+// full run. With `paint`, the window then shows what changed.
+template <class T> void thetaStep(benchmark::State& state, bool paint)
 {
-    app();
-    platform::MessageRecorder quiet;
-    auto dir = fuselageFolder();
-    T* f = fullHdWindow<T>();
+    Fuselage fuselage;
+    T* f = shownWindow<T>();
     f->DéfilementV1->setValue(20);
+    benchsupport::paintPending();
+    benchsupport::StepClock clock(kBudgetMs);
     int theta = 30;
     for (auto _ : state) {
+        clock.start();
         theta = theta == 30 ? 31 : 30;
         f->DéfilementH1->setValue(theta);
         if (paint)
-            f->repaint();
+            benchsupport::paintPending();
+        clock.stop();
+        if (!paint) {
+            state.PauseTiming();
+            benchsupport::paintPending(); // not let paints pile up unseen
+            state.ResumeTiming();
+        }
     }
-    if (!quiet.messages.empty())
-        state.SkipWithError(quiet.messages.front().text.toStdString().c_str());
-    state.counters["ops"] = double(f->surface()->ops().size());
-    forms::unloadAll();
+    if (!fuselage.failed(state)) {
+        clock.report(state, "over_8ms");
+        state.counters["width_px"] = f->surface()->width();
+        state.counters["height_px"] = f->surface()->height();
+    }
 }
 
 // A drag across the hidden-line window: the pointer moves sideways by a
 // degree at each move, and the window shows each drawing.
 void BM_HiddenLineDragAndPaint(benchmark::State& state)
 {
-    app();
-    platform::MessageRecorder quiet;
-    auto dir = fuselageFolder();
-    Form7* f = fullHdWindow<Form7>();
+    Fuselage fuselage;
+    Form7* f = shownWindow<Form7>();
     const float W = Module1.largeurecran, H = Module1.hauteurecran;
     const float degree = W / 360;
     float x = W / 4;
     f->Form_MouseMove(1, 0, x, H / 3);
+    benchsupport::paintPending();
+    benchsupport::StepClock clock(kBudgetMs);
     for (auto _ : state) {
+        clock.start();
         x = x < W / 4 ? x + degree : x - degree;
         f->Form_MouseMove(1, 0, x, H / 3);
-        f->repaint();
+        benchsupport::paintPending();
+        clock.stop();
     }
-    if (!quiet.messages.empty())
-        state.SkipWithError(quiet.messages.front().text.toStdString().c_str());
-    forms::unloadAll();
+    if (!fuselage.failed(state))
+        clock.report(state, "over_8ms");
 }
 
-void BM_HiddenLineRedraw(benchmark::State& s) { redraw<Form7>(s, false); }
-void BM_WireframeRedraw(benchmark::State& s) { redraw<Form6>(s, false); }
-void BM_WireframeRedrawAndPaint(benchmark::State& s) { redraw<Form6>(s, true); }
+void BM_HiddenLineRedraw(benchmark::State& s) { thetaStep<Form7>(s, false); }
+void BM_HiddenLineRedrawAndPaint(benchmark::State& s) { thetaStep<Form7>(s, true); }
+void BM_WireframeRedraw(benchmark::State& s) { thetaStep<Form6>(s, false); }
+void BM_WireframeRedrawAndPaint(benchmark::State& s) { thetaStep<Form6>(s, true); }
 
 } // namespace
 
-BENCHMARK(BM_HiddenLineRedraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WireframeRedraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_HiddenLineDragAndPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WireframeRedrawAndPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// The benchmarks of every subsystem share one program; this main stands in
-// only when no other benchmark file brings its own.
-extern "C++" __attribute__((weak)) int main(int argc, char** argv)
-{
-    app();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK(BM_HiddenLineRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WireframeRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HiddenLineRedrawAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HiddenLineDragAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WireframeRedrawAndPaint)->Unit(benchmark::kMillisecond);

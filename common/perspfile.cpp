@@ -1,11 +1,13 @@
 #include "common/perspfile.h"
 
 #include "common/records.h"
+#include "common/records_plain.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace perspfile {
@@ -32,24 +34,33 @@ struct Exact {
 
 // The value times 10^q rounded to the nearest whole number, a half to the
 // even one; `fits` says whether that many digits read back as the float.
-// For .0001 <= v < 10^7 and -6 <= q <= 10 every term stays below 2^63.
+// For .0001 <= v < 10^7 the exponent E is at most 0 and -6 <= q <= 10:
+// v * 10^q = M * 10^q / 2^-E stays below 2^58, and for q >= 0 (nearly
+// every call) the division is a shift.
 std::int64_t roundedDigits(const Exact& v, int q, bool& fits)
 {
-    std::int64_t num = v.M, den = 1;
-    if (q >= 0) num *= kPow10[q]; else den = kPow10[-q];
-    if (v.E >= 0) num <<= v.E; else den <<= -v.E;
-    std::int64_t N = num / den;
-    const std::int64_t r = num - N * den;
+    const int s = -v.E;
+    std::uint64_t num = std::uint64_t(v.M), den = std::uint64_t(1) << s;
+    std::uint64_t N, r;
+    if (q >= 0) {
+        num *= std::uint64_t(kPow10[q]);
+        N = num >> s;
+        r = num & (den - 1);
+    } else {
+        den *= std::uint64_t(kPow10[-q]);
+        N = num / den;
+        r = num - N * den;
+    }
     // Twice the distance from the rounded value to v, in units of 1 / den.
-    std::int64_t d = 2 * r;
+    std::uint64_t d = 2 * r;
     if (2 * r > den || (2 * r == den && (N & 1))) {
         ++N;
         d = 2 * (den - r);
     }
     // Within half the spacing 2^E of the floats around v.
-    const std::int64_t half = (v.E >= 0 ? std::int64_t(1) << v.E : 1) * (q >= 0 ? kPow10[q] : 1);
+    const std::uint64_t half = q >= 0 ? std::uint64_t(kPow10[q]) : 1;
     fits = d < half || (d == half && (v.M & 1) == 0);
-    return N;
+    return std::int64_t(N);
 }
 
 // Writes the item at p, which has room for kItemRoom characters, and
@@ -72,7 +83,10 @@ char* appendF4(char* p, float v)
         p[n] = ' ';
         return p + n + 1;
     }
-    Exact e{std::int64_t((bits & 0x7fffff) | 0x800000), int(exponentBits) - 150, -4};
+    // The decimal exponent, from below: 2^(b-127) <= v gives 10^x <= v for
+    // x = floor((b - 127) log10 2).
+    const int below = int(std::floor((int(exponentBits) - 127) * 0.30102999566398120));
+    Exact e{std::int64_t((bits & 0x7fffff) | 0x800000), int(exponentBits) - 150, std::clamp(below, -4, 6)};
     while (e.x < 6 && double(a) >= kNextPow10[e.x + 4])
         ++e.x;
 
@@ -185,13 +199,30 @@ bool write(const QString& path, const Drawing& d)
 ReadStatus read(const QString& path, int n, Drawing& out)
 {
     out = Drawing{};
-    records::RecordReader r(path);
-    if (!r.isOpen())
+    QByteArray bytes;
+    if (!records::plain::wholeFile(path, bytes))
         return ReadStatus::Missing;
+    const size_t count = n > 0 ? size_t(n) * kPointsPerStation : 0;
+
+    // The file as this writer leaves it, read straight.
+    if (count > 0 && !bytes.isEmpty()) {
+        const char* p = bytes.constData();
+        const char* end = p + bytes.size();
+        out.name = records::plain::line(p, end);
+        out.X.resize(count);
+        out.Y.resize(count);
+        size_t j = 0;
+        while (j < count && records::plain::number(p, end, out.X[j]) && records::plain::number(p, end, out.Y[j]))
+            ++j;
+        if (j == count)
+            return ReadStatus::Ok;
+        out = Drawing{};
+    }
+
+    records::RecordReader r = records::RecordReader::fromBytes(bytes);
     // The name is taken as the whole line, so a comma cannot split it.
     if (n < 1 || r.atEnd() || !r.line(out.name))
         return ReadStatus::Short;
-    const size_t count = size_t(n) * kPointsPerStation;
     out.X.resize(count);
     out.Y.resize(count);
     for (size_t j = 0; j < count; ++j) {

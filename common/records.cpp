@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 namespace records {
 namespace {
@@ -56,6 +58,99 @@ Decimal shortestDecimal(T v, int maxDigits)
     return d;
 }
 
+// |v| rounded to 15 significant digits, half to even, worked out exactly
+// from its binary value. For an 8-byte number this is the form
+// shortestDecimal gives (a shortest text of at most 15 digits is that
+// rounding already: a double holds more than 15 digits' precision), at a
+// fraction of its cost; the section files are written with tens of
+// thousands of such numbers at every calculation. False outside the
+// magnitudes it covers (about 1E-05 to 1E+15, normal values): those go the
+// long way.
+__extension__ typedef unsigned __int128 Wide;
+
+bool decimal15(double v, Decimal& d)
+{
+    static constexpr std::uint64_t kPow10[] = {1ull,
+                                               10ull,
+                                               100ull,
+                                               1000ull,
+                                               10000ull,
+                                               100000ull,
+                                               1000000ull,
+                                               10000000ull,
+                                               100000000ull,
+                                               1000000000ull,
+                                               10000000000ull,
+                                               100000000000ull,
+                                               1000000000000ull,
+                                               10000000000000ull,
+                                               100000000000000ull,
+                                               1000000000000000ull,
+                                               10000000000000000ull,
+                                               100000000000000000ull,
+                                               1000000000000000000ull,
+                                               10000000000000000000ull};
+    std::uint64_t bits;
+    static_assert(sizeof bits == sizeof v);
+    std::memcpy(&bits, &v, sizeof bits);
+    const int biased = int((bits >> 52) & 0x7ff);
+    if (biased == 0 || biased == 0x7ff)
+        return false;
+    // |v| = M * 2^E exactly.
+    const std::uint64_t M = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const int E = biased - 1075;
+    if (E >= 0)
+        return false;
+    // The decimal exponent x with 10^x <= |v| < 10^(x+1), estimated from the
+    // binary one and set right by the digits themselves.
+    int x = ((biased - 1023) * 78913) >> 18; // floor((biased - 1023) log10 2)
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int q = 14 - x;
+        if (q < 0 || q > 19)
+            return false;
+        // |v| * 10^q = M * 10^q / 2^-E, M * 10^q below 2^117.
+        const Wide num = static_cast<Wide>(M) * kPow10[q];
+        const int shift = -E;
+        if (shift >= 128)
+            return false;
+        const Wide whole = num >> shift;
+        if (whole >= kPow10[15]) {
+            ++x; // the estimate was one too low
+            continue;
+        }
+        if (whole < kPow10[14]) {
+            --x; // one too high
+            continue;
+        }
+        std::uint64_t N = std::uint64_t(whole);
+        const Wide rest = num - (whole << shift);
+        const Wide half = static_cast<Wide>(1) << (shift - 1);
+        if (rest > half || (rest == half && (N & 1)))
+            ++N;
+        if (N == kPow10[15]) { // rounded up to the next power of ten
+            N = kPow10[14];
+            ++x;
+        }
+        // The 15 digits, two at a time, in two halves of 32-bit arithmetic.
+        static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                         "8081828384858687888990919293949596979899";
+        char* out = d.digits;
+        std::uint32_t lo = std::uint32_t(N % 100000000u), hi = std::uint32_t(N / 100000000u);
+        for (int i = 13; i >= 7; i -= 2, lo /= 100)
+            std::memcpy(out + i, kPairs + 2 * (lo % 100), 2);
+        for (int i = 5; i >= 1; i -= 2, hi /= 100)
+            std::memcpy(out + i, kPairs + 2 * (hi % 100), 2);
+        out[0] = char('0' + hi);
+        d.count = 15;
+        while (d.count > 1 && d.digits[d.count - 1] == '0')
+            --d.count;
+        d.exponent = x;
+        return true;
+    }
+    return false;
+}
+
 // The written form without its trailing blank, into out (at least 48
 // chars); returns its length. The exponent form is used when the decimal
 // exponent is below -4 or reaches the precision, as BASIC prints numbers:
@@ -92,7 +187,9 @@ int numberChars(T v, int precision, char* out)
             out[k++] = digits[--count];
         return k;
     }
-    const Decimal d = shortestDecimal(std::fabs(v), precision);
+    Decimal d;
+    if (!(std::is_same_v<T, double> && precision == kDoubleDigits && decimal15(double(std::fabs(v)), d)))
+        d = shortestDecimal(std::fabs(v), precision);
     const int x = d.exponent;
     const int n = d.count;
     int k = 0;
@@ -112,17 +209,23 @@ int numberChars(T v, int precision, char* out)
         out[k++] = char('0' + (ax / 10) % 10);
         out[k++] = char('0' + ax % 10);
     } else if (x >= 0) {
-        for (int i = 0; i <= x || i < n; ++i) {
-            if (i == x + 1)
-                out[k++] = '.';
-            out[k++] = i < n ? d.digits[i] : '0';
+        // The whole part, then the point and the rest of the digits, if any.
+        const int whole = std::min(n, x + 1);
+        std::memcpy(out + k, d.digits, size_t(whole));
+        k += whole;
+        for (int i = n; i <= x; ++i)
+            out[k++] = '0';
+        if (n > x + 1) {
+            out[k++] = '.';
+            std::memcpy(out + k, d.digits + x + 1, size_t(n - x - 1));
+            k += n - x - 1;
         }
     } else {
         out[k++] = '.';
         for (int i = 0; i < -x - 1; ++i)
             out[k++] = '0';
-        for (int i = 0; i < n; ++i)
-            out[k++] = d.digits[i];
+        std::memcpy(out + k, d.digits, size_t(n));
+        k += n;
     }
     return k;
 }

@@ -1,6 +1,7 @@
 #include "common/sectionfile.h"
 
 #include "common/records.h"
+#include "common/records_plain.h"
 
 #include <algorithm>
 
@@ -39,10 +40,42 @@ template <class T> ReadStatus readSection(records::RecordReader& in, SectionData
     return out.count() >= 2 ? ReadStatus::Ok : ReadStatus::Short;
 }
 
+// The 361 points of a file as the writer leaves it, read straight; false
+// (with `out` emptied) for anything else, which the records reader reads.
+template <class T> bool readPlain(const QByteArray& bytes, SectionData<T>& out)
+{
+    out = SectionData<T>{};
+    if (bytes.isEmpty())
+        return false;
+    const char* p = bytes.constData();
+    const char* end = p + bytes.size();
+    out.header = records::plain::line(p, end);
+    out.x.resize(kPointCount);
+    out.y.resize(kPointCount);
+    bool ok = records::plain::number(p, end, out.spacing);
+    for (size_t i = 0; ok && i < size_t(kPointCount); ++i)
+        ok = records::plain::number(p, end, out.x[i]) && records::plain::number(p, end, out.y[i]);
+    if (!ok)
+        out = SectionData<T>{};
+    return ok;
+}
+
+template <class T> ReadStatus readBytesAs(const QByteArray& bytes, SectionData<T>& out, ReadCount count)
+{
+    if (count == ReadCount::Exactly361 && readPlain(bytes, out))
+        return ReadStatus::Ok;
+    records::RecordReader in = records::RecordReader::fromBytes(bytes);
+    return readSection(in, out, count);
+}
+
 template <class T> ReadStatus readSection(const QString& path, SectionData<T>& out, ReadCount count)
 {
-    records::RecordReader in(path);
-    return readSection(in, out, count);
+    QByteArray bytes;
+    if (!records::plain::wholeFile(path, bytes)) {
+        out = SectionData<T>{};
+        return ReadStatus::Missing;
+    }
+    return readBytesAs(bytes, out, count);
 }
 
 template <class T> bool writeSection(const QString& path, const SectionData<T>& s, Replace replace)
@@ -66,11 +99,8 @@ template <class T> bool writeSection(const QString& path, const SectionData<T>& 
 
 ReadStatus read(const QString& path, Section& out, ReadCount count) { return readSection(path, out, count); }
 ReadStatus read(const QString& path, Section8& out, ReadCount count) { return readSection(path, out, count); }
-ReadStatus readBytes(const QByteArray& bytes, Section& out)
-{
-    records::RecordReader in = records::RecordReader::fromBytes(bytes);
-    return readSection(in, out, ReadCount::Exactly361);
-}
+ReadStatus readBytes(const QByteArray& bytes, Section& out) { return readBytesAs(bytes, out, ReadCount::Exactly361); }
+ReadStatus readBytes(const QByteArray& bytes, Section8& out) { return readBytesAs(bytes, out, ReadCount::Exactly361); }
 
 bool write(const QString& path, const Section& s, Replace replace) { return writeSection(path, s, replace); }
 bool write(const QString& path, const Section8& s, Replace replace) { return writeSection(path, s, replace); }

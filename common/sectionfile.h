@@ -53,6 +53,7 @@ ReadStatus read(const QString& path, Section& out, ReadCount count = ReadCount::
 ReadStatus read(const QString& path, Section8& out, ReadCount count = ReadCount::Exactly361);
 // The same, from the bytes of a section file already in memory.
 ReadStatus readBytes(const QByteArray& bytes, Section& out);
+ReadStatus readBytes(const QByteArray& bytes, Section8& out);
 
 // How a write replaces an existing file. Safe: the new file takes the old
 // one's place only once it is complete and on the disk, so a failed write

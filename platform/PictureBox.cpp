@@ -5,8 +5,10 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 
 namespace platform {
 
@@ -82,11 +84,14 @@ void PictureBox::setBorder(bool on)
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+void PictureBox::paintEvent(QPaintEvent* e)
 {
-    updatePending_ = false;
     QPainter p(this);
-    p.drawImage(0, 0, image());
+    // Only what is to be shown again: a drawing on a maximised window
+    // changes over its own extent, not over the whole window.
+    const QImage& img = image();
+    for (const QRect& r : e->region())
+        p.drawImage(r.topLeft(), img, r);
     if (border_) {
         p.setPen(QColor(128, 128, 128));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -102,11 +107,23 @@ void PictureBox::resizeEvent(QResizeEvent*)
 void PictureBox::changed()
 {
     // One repaint request per burst of drawing: thousands of points or lines
-    // are drawn between two repaints.
+    // are drawn between two repaints. The request waits for the event loop,
+    // when the burst is over and its extent known.
     if (!updatePending_) {
         updatePending_ = true;
-        update();
+        QMetaObject::invokeMethod(this, [this] { requestPaint(); }, Qt::QueuedConnection);
     }
+}
+
+void PictureBox::requestPaint()
+{
+    updatePending_ = false;
+    const std::vector<QRect> area = takeDirty();
+    if (area.empty())
+        return;
+    QRegion r;
+    r.setRects(area.data(), int(area.size()));
+    update(r);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e)

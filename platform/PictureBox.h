@@ -57,6 +57,8 @@ protected:
     void changed() override;
 
 private:
+    void requestPaint();
+
     QImage picture_;
     int pointer_ = DefaultPointer;
     bool border_ = true;

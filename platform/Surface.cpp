@@ -12,6 +12,19 @@
 
 namespace platform {
 
+namespace {
+bool screenLog = false;
+
+// The rectangle through two points, widened by `margin` each way.
+QRectF around(const QPointF& a, const QPointF& b, double margin)
+{
+    return QRectF(a, b).normalized().adjusted(-margin, -margin, margin, margin);
+}
+} // namespace
+
+void setScreenLogging(bool on) { screenLog = on; }
+bool screenLogging() { return screenLog; }
+
 QColor toQColor(int rgb) { return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff); }
 
 Surface::Surface() = default;
@@ -22,7 +35,7 @@ QPointF Surface::dev(float x, float y) const
     return QPointF((double(x) - originX()) * pixelsPerTwipX(), (double(y) - originY()) * pixelsPerTwipY());
 }
 
-void Surface::record(DrawOp op)
+void Surface::record(DrawOp&& op)
 {
     op.width = DrawWidth;
     op.style = DrawStyle;
@@ -107,21 +120,30 @@ void Surface::paintLineBatch(const std::vector<QPointF>& pts, bool chained, int 
 void Surface::Line(float x1, float y1, float x2, float y2, int color)
 {
     const int c = color < 0 ? ForeColor : color;
-    DrawOp op;
-    op.kind = DrawOp::Kind::Line;
-    op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2; op.color = c;
-    record(op);
-    if (DrawStyle == Invisible) {
-        // Nothing to paint.
-    } else if (queueLine(dev(x1, y1), dev(x2, y2), c)) {
-        // The widget repaints after the handler: one notice for each batch.
-        if (pending_.size() == 2)
+    if (keepsLog()) {
+        DrawOp op;
+        op.kind = DrawOp::Kind::Line;
+        op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2; op.color = c;
+        record(std::move(op));
+    }
+    if (DrawStyle != Invisible) {
+        // dev() for both ends, the device's scale asked once: a drawing is
+        // made of thousands of lines.
+        const double sx = pixelsPerTwipX(), sy = pixelsPerTwipY(), ox = originX(), oy = originY();
+        const QPointF a((double(x1) - ox) * sx, (double(y1) - oy) * sy);
+        const QPointF b((double(x2) - ox) * sx, (double(y2) - oy) * sy);
+        if (queueLine(a, b, c)) {
+            // The widget repaints after the handler: one notice for each batch.
+            if (pending_.size() == 2)
+                donePainting();
+        } else if (QPainter* p = painter()) {
+            paintPendingLines();
+            if (preparePen(*p, c, true)) {
+                p->drawLine(a, b);
+                touched(around(a, b, 1 + DrawWidth / 2.0));
+            }
             donePainting();
-    } else if (QPainter* p = painter()) {
-        paintPendingLines();
-        if (preparePen(*p, c, true))
-            p->drawLine(dev(x1, y1), dev(x2, y2));
-        donePainting();
+        }
     }
     CurrentX = x2;
     CurrentY = y2;
@@ -133,13 +155,18 @@ void Surface::Box(float x1, float y1, float x2, float y2, int color)
 {
     paintPendingLines();
     const int c = color < 0 ? ForeColor : color;
-    DrawOp op;
-    op.kind = DrawOp::Kind::Box;
-    op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2; op.color = c;
-    record(op);
+    if (keepsLog()) {
+        DrawOp op;
+        op.kind = DrawOp::Kind::Box;
+        op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2; op.color = c;
+        record(std::move(op));
+    }
     if (QPainter* p = painter()) {
-        if (preparePen(*p, c, true))
-            p->drawRect(QRectF(dev(x1, y1), dev(x2, y2)).normalized());
+        const QPointF a = dev(x1, y1), b = dev(x2, y2);
+        if (preparePen(*p, c, true)) {
+            p->drawRect(QRectF(a, b).normalized());
+            touched(around(a, b, 1 + DrawWidth / 2.0));
+        }
         donePainting();
     }
     CurrentX = x2;
@@ -150,17 +177,20 @@ void Surface::PSet(float x, float y, int color)
 {
     paintPendingLines();
     const int c = color < 0 ? ForeColor : color;
-    DrawOp op;
-    op.kind = DrawOp::Kind::Point;
-    op.x1 = x; op.y1 = y; op.color = c;
-    record(op);
-    if (DrawStyle != Invisible && paintPoint(dev(x, y), std::max(1, DrawWidth), c)) {
+    if (keepsLog()) {
+        DrawOp op;
+        op.kind = DrawOp::Kind::Point;
+        op.x1 = x; op.y1 = y; op.color = c;
+        record(std::move(op));
+    }
+    const int w = std::max(1, DrawWidth);
+    const QPointF d = dev(x, y);
+    if (DrawStyle != Invisible && paintPoint(d, w, c)) {
         donePainting();
     } else if (QPainter* p = painter()) {
         if (DrawStyle != Invisible) {
-            const double w = std::max(1, DrawWidth);
-            const QPointF d = dev(x, y);
-            p->fillRect(QRectF(d.x() - w / 2, d.y() - w / 2, w, w), toQColor(c));
+            p->fillRect(QRectF(d.x() - w / 2.0, d.y() - w / 2.0, w, w), toQColor(c));
+            touched(around(d, d, 1 + w / 2.0));
         }
         donePainting();
     }
@@ -172,13 +202,19 @@ void Surface::Circle(float x, float y, float radius, int color)
 {
     paintPendingLines();
     const int c = color < 0 ? ForeColor : color;
-    DrawOp op;
-    op.kind = DrawOp::Kind::Circle;
-    op.x1 = x; op.y1 = y; op.radius = radius; op.color = c;
-    record(op);
+    if (keepsLog()) {
+        DrawOp op;
+        op.kind = DrawOp::Kind::Circle;
+        op.x1 = x; op.y1 = y; op.radius = radius; op.color = c;
+        record(std::move(op));
+    }
     if (QPainter* p = painter()) {
-        if (preparePen(*p, c, true))
-            p->drawEllipse(dev(x, y), radius * pixelsPerTwipX(), radius * pixelsPerTwipY());
+        if (preparePen(*p, c, true)) {
+            const QPointF d = dev(x, y);
+            const double rx = std::fabs(radius * pixelsPerTwipX()), ry = std::fabs(radius * pixelsPerTwipY());
+            p->drawEllipse(d, rx, ry);
+            touched(around(QPointF(d.x() - rx, d.y() - ry), QPointF(d.x() + rx, d.y() + ry), 1 + DrawWidth / 2.0));
+        }
         donePainting();
     }
     CurrentX = x;
@@ -215,11 +251,13 @@ float Surface::TextHeight(const QString& text) const
 void Surface::Print(const QString& text)
 {
     paintPendingLines();
-    DrawOp op;
-    op.kind = DrawOp::Kind::Text;
-    op.x1 = CurrentX; op.y1 = CurrentY; op.color = ForeColor; op.text = text;
-    op.fontName = FontName; op.fontSize = FontSize; op.fontBold = FontBold;
-    record(op);
+    if (keepsLog()) {
+        DrawOp op;
+        op.kind = DrawOp::Kind::Text;
+        op.x1 = CurrentX; op.y1 = CurrentY; op.color = ForeColor; op.text = text;
+        op.fontName = FontName; op.fontSize = FontSize; op.fontBold = FontBold;
+        record(std::move(op));
+    }
     const float height = TextHeight(text);
     if (QPainter* p = painter()) {
         const QFont f = currentFont();
@@ -227,7 +265,11 @@ void Surface::Print(const QString& text)
         p->setPen(toQColor(ForeColor));
         const QString shown = isSymbolFace(FontName) ? symbolToGreek(text) : text;
         const QPointF d = dev(CurrentX, CurrentY);
-        p->drawText(QPointF(d.x(), d.y() + QFontMetricsF(f).ascent()), shown);
+        const QFontMetricsF fm(f);
+        p->drawText(QPointF(d.x(), d.y() + fm.ascent()), shown);
+        // Glyphs may reach somewhat beyond their advance and line.
+        touched(around(d, QPointF(d.x() + fm.horizontalAdvance(shown), d.y() + height * pixelsPerTwipY()),
+                       2 + fm.height() / 2));
         donePainting();
     }
     // Then one line down, at the left edge.
@@ -238,14 +280,18 @@ void Surface::Print(const QString& text)
 void Surface::PaintPicture(const QImage& picture, float x, float y, float width, float height)
 {
     paintPendingLines();
-    DrawOp op;
-    op.kind = DrawOp::Kind::Picture;
-    op.x1 = x; op.y1 = y; op.w = width; op.h = height;
-    record(op);
+    if (keepsLog()) {
+        DrawOp op;
+        op.kind = DrawOp::Kind::Picture;
+        op.x1 = x; op.y1 = y; op.w = width; op.h = height;
+        record(std::move(op));
+    }
     if (picture.isNull())
         return;
     if (QPainter* p = painter()) {
-        paintStretched(*p, QRectF(dev(x, y), dev(x + width, y + height)), picture);
+        const QPointF a = dev(x, y), b = dev(x + width, y + height);
+        paintStretched(*p, QRectF(a, b), picture);
+        touched(around(a, b, 1));
         donePainting();
     }
 }
@@ -263,196 +309,6 @@ void Surface::Cls()
     ops_.clear();
     CurrentX = 0;
     CurrentY = 0;
-}
-
-// ---- ImageSurface
-
-ImageSurface::ImageSurface() = default;
-ImageSurface::~ImageSurface() { flush(); }
-
-void ImageSurface::flush() const
-{
-    // Queued lines belong to the drawing being read.
-    const_cast<ImageSurface*>(this)->paintPendingLines();
-    delete painter_;
-    painter_ = nullptr;
-}
-
-const QImage& ImageSurface::image() const
-{
-    flush();
-    return image_;
-}
-
-void ImageSurface::resizeImage(QSize size)
-{
-    if (size.width() < 1 || size.height() < 1 || size == image_.size())
-        return;
-    flush();
-    QImage next(size, QImage::Format_RGB32);
-    next.fill(toQColor(BackColor));
-    if (!image_.isNull()) {
-        QPainter p(&next);
-        p.drawImage(0, 0, image_);
-    }
-    image_ = std::move(next);
-}
-
-QPainter* ImageSurface::painter()
-{
-    if (image_.isNull())
-        return nullptr;
-    if (!painter_)
-        painter_ = new QPainter(&image_);
-    return painter_;
-}
-
-void ImageSurface::donePainting() { changed(); }
-
-namespace {
-
-// Clips the segment to [0, w) x [0, h) (Liang-Barsky); false when nothing is left.
-bool clipSegment(double& x0, double& y0, double& x1, double& y1, double w, double h)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = x1 - x0, dy = y1 - y0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0, w - 1e-9 - x0, y0, h - 1e-9 - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0) {
-            if (r > t1) return false;
-            if (r > t0) t0 = r;
-        } else {
-            if (r < t0) return false;
-            if (r < t1) t1 = r;
-        }
-    }
-    const double ax = x0 + t0 * dx, ay = y0 + t0 * dy;
-    x1 = x0 + t1 * dx;
-    y1 = y0 + t1 * dy;
-    x0 = ax;
-    y0 = ay;
-    return true;
-}
-
-// A segment through the pixels it crosses, both ends included (a pixel
-// covers [i, i + 1) each way).
-void setSegment(QRgb* bits, qsizetype stride, int w, int h, QPointF a, QPointF b, QRgb c)
-{
-    double x0 = a.x(), y0 = a.y(), x1 = b.x(), y1 = b.y();
-    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
-        return;
-    if (!clipSegment(x0, y0, x1, y1, w, h))
-        return;
-    int ix0 = std::clamp(int(std::floor(x0)), 0, w - 1), iy0 = std::clamp(int(std::floor(y0)), 0, h - 1);
-    const int ix1 = std::clamp(int(std::floor(x1)), 0, w - 1), iy1 = std::clamp(int(std::floor(y1)), 0, h - 1);
-    const int dx = std::abs(ix1 - ix0), sx = ix0 < ix1 ? 1 : -1;
-    const int dy = -std::abs(iy1 - iy0), sy = iy0 < iy1 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        bits[iy0 * stride + ix0] = c;
-        if (ix0 == ix1 && iy0 == iy1)
-            break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; ix0 += sx; }
-        if (e2 <= dx) { err += dx; iy0 += sy; }
-    }
-}
-
-} // namespace
-
-void ImageSurface::paintLineBatch(const std::vector<QPointF>& pts, bool chained, int rgb)
-{
-    if (image_.isNull())
-        return;
-    const QImage::Format f = image_.format();
-    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) {
-        Surface::paintLineBatch(pts, chained, rgb);
-        return;
-    }
-    // The painter kept open on the image paints straight into the same pixels.
-    QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
-    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
-    const QRgb c = toQColor(rgb).rgb();
-    const int w = image_.width(), h = image_.height();
-    if (chained) {
-        for (size_t i = 1; i < pts.size(); ++i)
-            setSegment(bits, stride, w, h, pts[i - 1], pts[i], c);
-    } else {
-        for (size_t i = 1; i < pts.size(); i += 2)
-            setSegment(bits, stride, w, h, pts[i - 1], pts[i], c);
-    }
-}
-
-bool ImageSurface::paintPoint(const QPointF& centre, int width, int rgb)
-{
-    if (image_.isNull())
-        return false;
-    const QImage::Format f = image_.format();
-    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
-        return false;
-    // The pixels an aliased fill of the width x width square covers.
-    const double half = width / 2.0;
-    const int x0 = std::max(0, qRound(centre.x() - half));
-    const int y0 = std::max(0, qRound(centre.y() - half));
-    const int x1 = std::min(image_.width(), qRound(centre.x() + half));
-    const int y1 = std::min(image_.height(), qRound(centre.y() + half));
-    if (x0 >= x1 || y0 >= y1)
-        return true; // outside the image: nothing to set
-    // The painter kept open on the image paints straight into the same
-    // pixels (an image being painted is deep-copied, never shared); an
-    // image shared with a copy is detached first, as the painter would.
-    QRgb* bits = image_.isDetached() ? reinterpret_cast<QRgb*>(const_cast<uchar*>(image_.constBits()))
-                                     : reinterpret_cast<QRgb*>(image_.bits());
-    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
-    const QRgb c = qRgb(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
-    for (int y = y0; y < y1; ++y)
-        std::fill(bits + y * stride + x0, bits + y * stride + x1, c);
-    return true;
-}
-
-void ImageSurface::paintStretched(QPainter& p, const QRectF& target, const QImage& picture)
-{
-    // An opaque picture covers the pixels whose centres lie in the target;
-    // one with transparency is kept with its transparency.
-    const bool opaque = !picture.hasAlphaChannel();
-    const QRect covered(QPoint(int(std::ceil(target.left() - 0.5)), int(std::ceil(target.top() - 0.5))),
-                        QPoint(int(std::ceil(target.right() - 0.5)) - 1, int(std::ceil(target.bottom() - 0.5)) - 1));
-    const QRect area = (opaque ? covered : target.toAlignedRect()).intersected(image_.rect());
-    if (area.isEmpty())
-        return;
-    if (picture.cacheKey() != stretchedKey_ || target != stretchedTarget_ || area != stretchedArea_) {
-        // Stretched once with the same painter settings, shifted by whole
-        // pixels: the same pixels as painted directly.
-        QImage img(area.size(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter q(&img);
-        q.translate(-area.topLeft());
-        Surface::paintStretched(q, target, picture);
-        q.end();
-        stretched_ = std::move(img);
-        stretchedKey_ = picture.cacheKey();
-        stretchedTarget_ = target;
-        stretchedArea_ = area;
-    }
-    p.drawImage(area.topLeft(), stretched_);
-}
-
-double ImageSurface::pixelsPerTwipX() const { return 1.0 / screenTwipsPerPixelX(); }
-double ImageSurface::pixelsPerTwipY() const { return 1.0 / screenTwipsPerPixelY(); }
-
-void ImageSurface::clearDevice()
-{
-    flush();
-    if (!image_.isNull())
-        image_.fill(toQColor(BackColor));
-    changed();
 }
 
 } // namespace platform

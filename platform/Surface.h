@@ -1,10 +1,13 @@
 #pragma once
 // The drawing operations shared by picture boxes, windows and the printer.
 // Coordinates in twips (x right, y down). Every operation is painted on the
-// surface's device and appended to an operation log that tests read.
+// surface's device and, where the log is kept, appended to an operation log
+// that tests read. The printer always keeps it (its pages are made of it);
+// the surfaces on screen keep it only once screen logging is switched on.
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -15,6 +18,12 @@ namespace platform {
 // RGB value as the program holds it: red + 256 * green + 65536 * blue.
 constexpr int RGB(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 QColor toQColor(int rgb);
+
+// Whether the surfaces on screen keep their operation log. The tests switch
+// it on to read what was drawn; the program leaves it off, since a drawing
+// area that is never cleared would keep every line it ever drew.
+void setScreenLogging(bool on);
+bool screenLogging();
 
 enum DrawStyleCode { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Invisible = 5 };
 
@@ -65,10 +74,16 @@ public:
     float TextWidth(const QString& text) const;
     float TextHeight(const QString& text) const;
 
-    // Every operation since the last Cls (the printer: since the last page).
+    // Every operation since the last Cls (the printer: since the last page),
+    // or since startNewLog(); empty where no log is kept.
     const std::vector<DrawOp>& ops() const { return ops_; }
+    // The log starts again from the next operation; what is drawn stays.
+    // For a surface that is never cleared and draws anew at each command.
+    void startNewLog() { ops_.clear(); }
 
 protected:
+    // Whether this surface keeps its operation log.
+    virtual bool keepsLog() const { return true; }
     // The painter of the device, or nullptr when there is nothing to paint on.
     virtual QPainter* painter() = 0;
     virtual void donePainting() {}
@@ -84,12 +99,17 @@ protected:
     void clearLog() { ops_.clear(); }
     QFont currentFont() const;
 
+    // The device pixels an operation painted through the painter reach,
+    // its line width included. Queued lines are told by the device as it
+    // paints them.
+    virtual void touched(const QRectF& /*devicePixels*/) {}
+
     // Paints a picture stretched over `target` (device pixels); by default
     // through the painter, smoothly.
     virtual void paintStretched(QPainter& p, const QRectF& target, const QImage& picture);
     // Paints a point `width` device pixels square centred on `centre`
-    // straight into the device; false when the device cannot, and the
-    // painter does it.
+    // straight into the device, which notes what it painted; false when the
+    // device cannot, and the painter does it.
     virtual bool paintPoint(const QPointF& /*centre*/, int /*width*/, int /*rgb*/) { return false; }
     // Whether solid lines of width 1 may be painted in batches: a run of
     // such lines in one colour goes to the painter in one call (a polyline
@@ -102,7 +122,7 @@ protected:
     virtual void paintLineBatch(const std::vector<QPointF>& pts, bool chained, int rgb);
 
 private:
-    void record(DrawOp op);
+    void record(DrawOp&& op);
     bool preparePen(QPainter& p, int rgb, bool lineLike);
     QPointF dev(float x, float y) const;
     // Queues a solid width-1 line; false when it must be painted at once.
@@ -117,6 +137,49 @@ private:
     std::vector<QPointF> pending_; // queued lines: a chain of points, or pairs when not chained
     int pendingColor_ = 0;
     bool pendingChained_ = true;
+};
+
+// Which parts of an image were painted, in square tiles: a drawing of thin
+// lines on a large window touches a small share of it, and only that share
+// needs clearing and showing again. Each tile holds two marks: painted
+// since it was last shown (Dirty), and since the last clear (Ink).
+class TileMap {
+public:
+    static constexpr int kShift = 5; // tiles of 32 x 32 pixels
+    enum Mark : unsigned char { Dirty = 1, Ink = 2, Both = 3 };
+
+    // An empty map for an image of that size.
+    void reset(QSize image);
+    // Takes `marks` off every tile.
+    void clear(unsigned char marks);
+    void markAll(unsigned char marks);
+    // Marks the tiles of the pixels x0..x1, y0..y1 (inclusive, within the image).
+    void mark(int x0, int y0, int x1, int y1, unsigned char marks = Both)
+    {
+        const int tx1 = x1 >> kShift, ty1 = y1 >> kShift;
+        for (int ty = y0 >> kShift; ty <= ty1; ++ty)
+            for (int tx = x0 >> kShift; tx <= tx1; ++tx)
+                tiles_[size_t(ty) * size_t(cols_) + size_t(tx)] |= marks;
+        any_ |= marks;
+    }
+    // The same for any rectangle, clipped to the image.
+    void markPixels(const QRect& r, unsigned char marks = Both);
+    bool any(unsigned char marks) const { return (any_ & marks) != 0; }
+    // The tiles holding `marks` as pixels of the image, one rectangle for
+    // each run of such tiles in a row of tiles.
+    std::vector<QRect> runs(unsigned char marks) const;
+    // Every tile painted since the last clear is to be shown again.
+    void inkToDirty();
+
+private:
+    bool has(int tx, int ty, unsigned char marks) const
+    {
+        return (tiles_[size_t(ty) * size_t(cols_) + size_t(tx)] & marks) != 0;
+    }
+    int cols_ = 0, rows_ = 0;
+    QSize image_;
+    std::vector<unsigned char> tiles_;
+    unsigned char any_ = 0;
 };
 
 // A surface on an image in memory; the base of picture boxes and windows.
@@ -147,12 +210,19 @@ protected:
     // The last picture is kept as stretched: the views repaint the same
     // image at the same size at every move of a drag.
     void paintStretched(QPainter& p, const QRectF& target, const QImage& picture) override;
-    // Called after every painted operation.
+    void touched(const QRectF& devicePixels) override;
+    bool keepsLog() const override { return screenLogging(); }
+    // Called after painted operations; takeDirty() then gives their area.
     virtual void changed() {}
+    // The pixels painted or cleared since the last call (lines still
+    // queued are painted first), as rectangles within the image.
+    std::vector<QRect> takeDirty();
 
 private:
     mutable QImage image_;
     mutable QPainter* painter_ = nullptr; // kept open between operations
+    int background_ = -1;       // the colour of the image outside the ink (-1: not one colour)
+    TileMap tiles_;             // painted since the last clear, or since takeDirty()
     QImage stretched_;          // the last picture as painted over stretchedArea_
     qint64 stretchedKey_ = 0;   // its picture's cache key
     QRectF stretchedTarget_;

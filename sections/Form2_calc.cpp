@@ -4,6 +4,7 @@
 
 #include "common/Module1.h"
 #include "common/records.h"
+#include "common/records_plain.h"
 #include "common/sectionfile.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
@@ -12,7 +13,11 @@
 #include "sections/calcinputs.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <algorithm>
 #include <array>
+#include <vector>
 
 using platform::msgBox;
 using platform::MsgButtons;
@@ -56,14 +61,32 @@ QString writeStations(const std::vector<interpolation::StationPoints>& stations)
 struct Table {
     std::array<double, 361> x{}, y{};
 };
-void readBack(int station, Table& t)
-{
+
+// A station's file as read back for the drawing's extent. The drawing reads
+// it again and takes its numbers anew only when its bytes changed meanwhile.
+struct ReadBack {
+    QByteArray bytes;
     sectionfile::Section8 file;
-    sectionfile::read(records::workPath(Module1.repertoire, records::sectionFileName(Module1.nomgenerique, station)),
-                      file);
-    for (int j = 0; j < file.count() && j <= 360; ++j) {
-        t.x[size_t(j)] = file.x[size_t(j)];
-        t.y[size_t(j)] = file.y[size_t(j)];
+};
+
+QByteArray stationBytes(int station)
+{
+    QByteArray bytes;
+    records::plain::wholeFile(records::workPath(Module1.repertoire, records::sectionFileName(Module1.nomgenerique, station)),
+                              bytes);
+    return bytes;
+}
+
+void readBack(int station, ReadBack& r, Table& t)
+{
+    QByteArray bytes = stationBytes(station);
+    if (bytes != r.bytes || r.bytes.isNull()) {
+        r.bytes = std::move(bytes);
+        sectionfile::readBytes(r.bytes, r.file); // a missing or short file gives what it holds
+    }
+    for (int j = 0; j < r.file.count() && j <= 360; ++j) {
+        t.x[size_t(j)] = r.file.x[size_t(j)];
+        t.y[size_t(j)] = r.file.y[size_t(j)];
     }
 }
 
@@ -123,11 +146,14 @@ void Form2::Command2_Click()
 
 void Form2::drawSections()
 {
+    // The log holds what this calculation draws; the earlier drawings stay on the area.
+    Picture1->startNewLog();
     const int count = int(Module1.nbsections);
     Table t;
+    std::vector<ReadBack> files(size_t(std::max(0, count)));
     drawingscale::Extent extent;
     for (int k = 1; k <= count; ++k) {
-        readBack(k, t);
+        readBack(k, files[size_t(k - 1)], t);
         drawingscale::include(extent, k == 1, t.x[0], t.y[90], t.y[270]);
     }
 
@@ -149,7 +175,7 @@ void Form2::drawSections()
 
     const int blue = platform::RGB(0, 0, 255);
     for (int k = 1; k <= count; ++k) {
-        readBack(k, t);
+        readBack(k, files[size_t(k - 1)], t);
         for (size_t j = 1; j <= 360; ++j)
             Picture1->Line(float(frame.x0 + t.x[j - 1] * e), float(frame.y0 - t.y[j - 1] * e),
                            float(frame.x0 + t.x[j] * e), float(frame.y0 - t.y[j] * e), blue);

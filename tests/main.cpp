@@ -1,5 +1,8 @@
 // The test program: a QApplication on the offscreen platform, so window
-// tests run with no display.
+// tests run with no display, and the drawing log of the surfaces on screen
+// kept, since the tests read what was drawn from it.
+#include "platform/Surface.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,6 +11,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     QApplication app(argc, argv);
+    platform::setScreenLogging(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include "common/Module1.h"
 #include "common/perspfile.h"
 #include "common/records.h"
+#include "common/records_plain.h"
 #include "common/sectionfile.h"
 #include "platform/Surface.h"
 #include "view3d/calc/projection.h"
@@ -28,30 +29,27 @@ constexpr int kMaxStations = 26;
 // A section file parsed again only when its bytes changed: a drag redraws
 // every station many times a second from files that stay the same
 // meanwhile, and comparing the bytes costs far less than reading numbers.
-sectionfile::ReadStatus readStation(const QString& path, sectionfile::Section& out)
+const sectionfile::Section* readStation(const QString& path)
 {
     struct Entry {
         QByteArray bytes;
         sectionfile::Section section;
     };
     static std::map<QString, Entry> cache;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!records::plain::wholeFile(path, bytes)) {
         cache.erase(path);
-        return sectionfile::read(path, out); // reports the missing file as the reader does
+        return nullptr;
     }
-    QByteArray bytes = file.readAll();
-    const auto it = cache.find(path);
-    if (it != cache.end() && it->second.bytes == bytes) {
-        out = it->second.section;
-        return sectionfile::ReadStatus::Ok;
+    Entry& e = cache[path];
+    if (e.bytes.isNull() || e.bytes != bytes) {
+        if (sectionfile::readBytes(bytes, e.section) != sectionfile::ReadStatus::Ok) {
+            cache.erase(path);
+            return nullptr;
+        }
+        e.bytes = std::move(bytes);
     }
-    const sectionfile::ReadStatus status = sectionfile::readBytes(bytes, out);
-    if (status == sectionfile::ReadStatus::Ok)
-        cache[path] = Entry{std::move(bytes), out};
-    else
-        cache.erase(path);
-    return status;
+    return &e.section;
 }
 
 // Step 1: every station read and projected into `d`. The name line is the
@@ -61,17 +59,17 @@ TraceResult project(int n, perspfile::Drawing& d)
     d.name = Module1.nomgenerique;
     d.X.assign(size_t(n) * kPointsPerStation, 0.f);
     d.Y.assign(size_t(n) * kPointsPerStation, 0.f);
-    sectionfile::Section s;
     for (int i = 0; i < n; ++i) {
         Module1.fichiersection = i < kMaxStations ? records::sectionFileName(Module1.nomgenerique, i + 1)
                                                   : QString();
         if (Module1.fichiersection.isEmpty())
             return TraceResult::MissingSection;
         const QString path = records::workPath(Module1.repertoire, Module1.fichiersection);
-        if (readStation(path, s) != sectionfile::ReadStatus::Ok)
+        const sectionfile::Section* s = readStation(path);
+        if (!s)
             return TraceResult::MissingSection;
-        const float z = float(i) * s.spacing;
-        projection::projectStation(s.x.data(), s.y.data(), z, Module1.thetarad, Module1.phirad,
+        const float z = float(i) * s->spacing;
+        projection::projectStation(s->x.data(), s->y.data(), z, Module1.thetarad, Module1.phirad,
                                    d.X.data() + pointIndex(i, 0), d.Y.data() + pointIndex(i, 0));
     }
     return TraceResult::Drawn;

@@ -13,6 +13,7 @@
 #include "sections/SectionsFixture.h"
 
 #include <QFile>
+#include <QImage>
 #include <functional>
 
 using platform::DrawOp;
@@ -140,6 +141,7 @@ TEST_F(Form2Test, DrawsEveryStationAtTheFittedScaleOverTheAxes)
     // Wide ellipses: the width ratio is the smaller one.
     writeFuselage(tmp.path(), "large", {{0, 40, 5, 5}, {60, 80, 10, 8}}, 4, 20);
     Form2* f = open();
+    f->show(); // the drawing area at its size
     f->Command2_Click();
 
     const float W = f->Picture1->ScaleWidth();
@@ -169,9 +171,54 @@ TEST_F(Form2Test, DrawsEveryStationAtTheFittedScaleOverTheAxes)
     // The tail's point 0, the widest, lies at 0.45·W from the vertical axis.
     EXPECT_NEAR(blue[3 * 360].x1 - W / 2, 0.45 * W, 0.05);
 
-    // A second calculation draws over the first.
+    // A second calculation, of a narrow fuselage, draws over the first: the
+    // first drawing stays on the area, the log holds the second one.
+    const DrawOp widest = blue[3 * 360 + 30];
+    writeFuselage(tmp.path(), "large", {{0, 4, 12, 12}, {60, 8, 30, 20}}, 4, 20);
     f->Command2_Click();
-    EXPECT_EQ(lines(f, platform::RGB(0, 0, 255)).size(), 2u * 4 * 360);
+    EXPECT_EQ(lines(f, platform::RGB(0, 0, 255)).size(), 4u * 360);
+    EXPECT_NE(lines(f, platform::RGB(0, 0, 255))[3 * 360 + 30].x1, widest.x1);
+    const QImage shown = f->Picture1->grabDrawing();
+    const int px = int(widest.x1 / platform::screenTwipsPerPixelX());
+    const int py = int(widest.y1 / platform::screenTwipsPerPixelY());
+    bool kept = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            kept = kept || shown.pixel(px + dx, py + dy) == qRgb(0, 0, 255);
+    EXPECT_TRUE(kept) << "the first drawing's line at " << px << ", " << py;
+}
+
+// Every calculation draws over the last on an area that is never cleared:
+// the log of the area holds the last calculation's drawing, not all of
+// them, and in the program, which keeps no log, nothing at all.
+TEST_F(Form2Test, AHundredCalculationsLeaveTheDrawingLogWhereTheFirstLeftIt)
+{
+    writeFuselage(tmp.path(), "avion", twoCircles(), 3, 50);
+    Form2* f = open();
+    f->show();
+    f->Command2_Click();
+    const size_t first = f->Picture1->ops().size();
+    ASSERT_EQ(first, 2u + 3 * 360);
+    for (int i = 1; i < 100; ++i)
+        f->Command2_Click();
+    EXPECT_EQ(f->Picture1->ops().size(), first);
+
+    struct LogOff {
+        LogOff() { platform::setScreenLogging(false); }
+        ~LogOff() { platform::setScreenLogging(true); }
+    } off;
+    f->Picture1->Cls();
+    for (int i = 0; i < 100; ++i)
+        f->Command2_Click();
+    EXPECT_TRUE(f->Picture1->ops().empty());
+    EXPECT_TRUE(f->surface()->ops().empty());
+    // Drawn all the same.
+    const QImage shown = f->Picture1->grabDrawing();
+    int blue = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            blue += shown.pixel(x, y) == qRgb(0, 0, 255);
+    EXPECT_GT(blue, 300);
 }
 
 TEST_F(Form2Test, MissingOrShortInputsAreNamedAndNothingIsWritten)

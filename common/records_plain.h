@@ -1,0 +1,73 @@
+#pragma once
+// Numbers of a working file laid out as the records writer writes them, read
+// at the speed of the number conversion alone: the 3D windows read tens of
+// thousands of them at every move of a drag. Only the plain case is taken
+// here (numbers apart by blanks and line ends, each read whole, finite and
+// in range); whatever else a file holds is left to the records reader,
+// whose rules then decide, so both give the same values.
+#include "common/records.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace records::plain {
+
+// The whole of a file in one read, without the buffer of a stream; false
+// when it cannot be opened.
+inline bool wholeFile(const QString& path, QByteArray& out)
+{
+    out.clear();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    const qint64 size = f.size();
+    if (size > 0) {
+        out.resize(qsizetype(size));
+        const qint64 n = f.read(out.data(), size);
+        out.resize(qsizetype(std::max<qint64>(0, n)));
+    }
+    return true;
+}
+
+inline bool isGap(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The next number after blanks and line ends; false, leaving p, when what
+// follows is not one plain number.
+template <class T> bool number(const char*& p, const char* end, T& v)
+{
+    const char* q = p;
+    while (q < end && isGap(*q))
+        ++q;
+    if (q >= end || *q == '+')
+        return false;
+    T read{};
+    const std::from_chars_result r = std::from_chars(q, end, read);
+    if (r.ec != std::errc() || !std::isfinite(read) || (r.ptr < end && !isGap(*r.ptr)))
+        return false;
+    v = read;
+    p = r.ptr;
+    return true;
+}
+
+// The line at p, whole, as text; p moves past its line end.
+inline QString line(const char*& p, const char* end)
+{
+    const char* q = p;
+    while (q < end && *q != '\r' && *q != '\n')
+        ++q;
+    const QString t = fromWindows1252(QByteArray(p, qsizetype(q - p)));
+    if (q < end && *q == '\r')
+        ++q;
+    if (q < end && *q == '\n')
+        ++q;
+    p = q;
+    return t;
+}
+
+} // namespace records::plain

@@ -1,0 +1,349 @@
+// The surface on an image in memory of picture boxes and windows, and the
+// tiles that say which of its parts were painted.
+#include "platform/Surface.h"
+
+#include "platform/Twips.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+// ---- TileMap
+
+void TileMap::reset(QSize image)
+{
+    image_ = image;
+    cols_ = (std::max(0, image.width()) + (1 << kShift) - 1) >> kShift;
+    rows_ = (std::max(0, image.height()) + (1 << kShift) - 1) >> kShift;
+    tiles_.assign(size_t(cols_) * size_t(rows_), 0);
+    any_ = 0;
+}
+
+void TileMap::clear(unsigned char marks)
+{
+    if (any_ & marks)
+        for (unsigned char& t : tiles_)
+            t &= static_cast<unsigned char>(~marks);
+    any_ &= static_cast<unsigned char>(~marks);
+}
+
+void TileMap::markAll(unsigned char marks)
+{
+    for (unsigned char& t : tiles_)
+        t |= marks;
+    if (!tiles_.empty())
+        any_ |= marks;
+}
+
+void TileMap::markPixels(const QRect& r, unsigned char marks)
+{
+    const QRect in = r & QRect(QPoint(0, 0), image_);
+    if (!in.isEmpty())
+        mark(in.left(), in.top(), in.right(), in.bottom(), marks);
+}
+
+void TileMap::inkToDirty()
+{
+    if (!(any_ & Ink))
+        return;
+    for (unsigned char& t : tiles_)
+        if (t & Ink)
+            t = Dirty;
+    any_ = (any_ & ~Ink) | Dirty;
+}
+
+std::vector<QRect> TileMap::runs(unsigned char marks) const
+{
+    std::vector<QRect> out;
+    if (!(any_ & marks))
+        return out;
+    const int t = 1 << kShift;
+    for (int ty = 0; ty < rows_; ++ty) {
+        for (int tx = 0; tx < cols_;) {
+            if (!has(tx, ty, marks)) {
+                ++tx;
+                continue;
+            }
+            const int start = tx;
+            while (tx < cols_ && has(tx, ty, marks))
+                ++tx;
+            out.push_back(QRect(start * t, ty * t, (tx - start) * t, t) & QRect(QPoint(0, 0), image_));
+        }
+    }
+    return out;
+}
+
+// ---- ImageSurface
+
+ImageSurface::ImageSurface() = default;
+ImageSurface::~ImageSurface() { flush(); }
+
+void ImageSurface::flush() const
+{
+    // Queued lines belong to the drawing being read.
+    const_cast<ImageSurface*>(this)->paintPendingLines();
+    delete painter_;
+    painter_ = nullptr;
+}
+
+const QImage& ImageSurface::image() const
+{
+    flush();
+    return image_;
+}
+
+void ImageSurface::resizeImage(QSize size)
+{
+    if (size.width() < 1 || size.height() < 1 || size == image_.size())
+        return;
+    flush();
+    QImage next(size, QImage::Format_RGB32);
+    next.fill(toQColor(BackColor));
+    TileMap tiles;
+    tiles.reset(size);
+    if (!image_.isNull()) {
+        QPainter p(&next);
+        p.drawImage(0, 0, image_);
+        // The tiles keep their place: what was painted stays where it was.
+        // What showed the old background shows it on the new one only when
+        // the two are the same colour.
+        if (background_ != BackColor)
+            tiles.markPixels(image_.rect(), TileMap::Ink);
+        else
+            for (const QRect& r : tiles_.runs(TileMap::Ink))
+                tiles.markPixels(r, TileMap::Ink);
+    }
+    image_ = std::move(next);
+    background_ = BackColor;
+    tiles_ = std::move(tiles);
+    tiles_.markAll(TileMap::Dirty);
+    changed();
+}
+
+std::vector<QRect> ImageSurface::takeDirty()
+{
+    paintPendingLines(); // their tiles are known once they are painted
+    std::vector<QRect> r = tiles_.runs(TileMap::Dirty);
+    tiles_.clear(TileMap::Dirty);
+    return r;
+}
+
+void ImageSurface::touched(const QRectF& d)
+{
+    if (!std::isfinite(d.left()) || !std::isfinite(d.top()) || !std::isfinite(d.right()) || !std::isfinite(d.bottom()))
+        return; // painted nowhere
+    // Far outside any image: kept within int range.
+    auto px = [](double v) { return int(std::clamp(v, -1e8, 1e8)); };
+    const QRect r(QPoint(px(std::floor(d.left())) - 1, px(std::floor(d.top())) - 1),
+                  QPoint(px(std::ceil(d.right())) + 1, px(std::ceil(d.bottom())) + 1));
+    tiles_.markPixels(r);
+}
+
+QPainter* ImageSurface::painter()
+{
+    if (image_.isNull())
+        return nullptr;
+    if (!painter_)
+        painter_ = new QPainter(&image_);
+    return painter_;
+}
+
+void ImageSurface::donePainting() { changed(); }
+
+namespace {
+
+// Clips the segment to [0, w) x [0, h) (Liang-Barsky); false when nothing is left.
+bool clipSegment(double& x0, double& y0, double& x1, double& y1, double w, double h)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0, w - 1e-9 - x0, y0, h - 1e-9 - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0) {
+            if (r > t1) return false;
+            if (r > t0) t0 = r;
+        } else {
+            if (r < t0) return false;
+            if (r < t1) t1 = r;
+        }
+    }
+    const double ax = x0 + t0 * dx, ay = y0 + t0 * dy;
+    x1 = x0 + t1 * dx;
+    y1 = y0 + t1 * dy;
+    x0 = ax;
+    y0 = ay;
+    return true;
+}
+
+// A segment through the pixels it crosses, both ends included (a pixel
+// covers [i, i + 1) each way).
+// The tiles it crosses are marked.
+inline void setSegment(QRgb* bits, qsizetype stride, int w, int h, double x0, double y0, double x1, double y1,
+                       QRgb c, TileMap& tiles)
+{
+    int ix0, iy0, ix1, iy1;
+    // Both ends inside, as nearly every segment of a drawing fitted to its
+    // window: no clipping. A NaN fails every comparison.
+    if (x0 >= 0 && y0 >= 0 && x1 >= 0 && y1 >= 0 && x0 < w && x1 < w && y0 < h && y1 < h) {
+        ix0 = int(x0);
+        iy0 = int(y0);
+        ix1 = int(x1);
+        iy1 = int(y1);
+    } else {
+        if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+            return;
+        if (!clipSegment(x0, y0, x1, y1, w, h))
+            return;
+        ix0 = std::clamp(int(std::floor(x0)), 0, w - 1);
+        iy0 = std::clamp(int(std::floor(y0)), 0, h - 1);
+        ix1 = std::clamp(int(std::floor(x1)), 0, w - 1);
+        iy1 = std::clamp(int(std::floor(y1)), 0, h - 1);
+    }
+    const int left = std::min(ix0, ix1), right = std::max(ix0, ix1);
+    const int top = std::min(iy0, iy1), bottom = std::max(iy0, iy1);
+    tiles.mark(left, top, right, bottom);
+    const int dx = std::abs(ix1 - ix0), dy = -std::abs(iy1 - iy0);
+    const int sx = ix0 < ix1 ? 1 : -1;
+    const qsizetype sy = iy0 < iy1 ? stride : -stride;
+    QRgb* p = bits + iy0 * stride + ix0;
+    int err = dx + dy;
+    // Bresenham's steps: one pixel per step along the longer axis.
+    for (int n = std::max(dx, -dy);; --n) {
+        *p = c;
+        if (n == 0)
+            break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            p += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            p += sy;
+        }
+    }
+}
+
+} // namespace
+
+void ImageSurface::paintLineBatch(const std::vector<QPointF>& pts, bool chained, int rgb)
+{
+    if (image_.isNull())
+        return;
+    const QImage::Format f = image_.format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) {
+        Surface::paintLineBatch(pts, chained, rgb);
+        if (chained)
+            for (size_t i = 1; i < pts.size(); ++i)
+                touched(QRectF(pts[i - 1], pts[i]).normalized());
+        else
+            for (size_t i = 1; i < pts.size(); i += 2)
+                touched(QRectF(pts[i - 1], pts[i]).normalized());
+        return;
+    }
+    // The painter kept open on the image paints straight into the same pixels.
+    QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const QRgb c = toQColor(rgb).rgb();
+    const int w = image_.width(), h = image_.height();
+    const size_t step = chained ? 1 : 2;
+    for (size_t i = 1; i < pts.size(); i += step)
+        setSegment(bits, stride, w, h, pts[i - 1].x(), pts[i - 1].y(), pts[i].x(), pts[i].y(), c, tiles_);
+}
+
+bool ImageSurface::paintPoint(const QPointF& centre, int width, int rgb)
+{
+    if (image_.isNull())
+        return false;
+    const QImage::Format f = image_.format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    // The pixels an aliased fill of the width x width square covers.
+    const double half = width / 2.0;
+    const int x0 = std::max(0, qRound(centre.x() - half));
+    const int y0 = std::max(0, qRound(centre.y() - half));
+    const int x1 = std::min(image_.width(), qRound(centre.x() + half));
+    const int y1 = std::min(image_.height(), qRound(centre.y() + half));
+    if (x0 >= x1 || y0 >= y1)
+        return true; // outside the image: nothing to set
+    // The painter kept open on the image paints straight into the same
+    // pixels (an image being painted is deep-copied, never shared); an
+    // image shared with a copy is detached first, as the painter would.
+    QRgb* bits = image_.isDetached() ? reinterpret_cast<QRgb*>(const_cast<uchar*>(image_.constBits()))
+                                     : reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const QRgb c = qRgb(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
+    for (int y = y0; y < y1; ++y)
+        std::fill(bits + y * stride + x0, bits + y * stride + x1, c);
+    tiles_.mark(x0, y0, x1 - 1, y1 - 1);
+    return true;
+}
+
+void ImageSurface::paintStretched(QPainter& p, const QRectF& target, const QImage& picture)
+{
+    // An opaque picture covers the pixels whose centres lie in the target;
+    // one with transparency is kept with its transparency.
+    const bool opaque = !picture.hasAlphaChannel();
+    const QRect covered(QPoint(int(std::ceil(target.left() - 0.5)), int(std::ceil(target.top() - 0.5))),
+                        QPoint(int(std::ceil(target.right() - 0.5)) - 1, int(std::ceil(target.bottom() - 0.5)) - 1));
+    const QRect area = (opaque ? covered : target.toAlignedRect()).intersected(image_.rect());
+    if (area.isEmpty())
+        return;
+    if (picture.cacheKey() != stretchedKey_ || target != stretchedTarget_ || area != stretchedArea_) {
+        // Stretched once with the same painter settings, shifted by whole
+        // pixels: the same pixels as painted directly.
+        QImage img(area.size(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter q(&img);
+        q.translate(-area.topLeft());
+        Surface::paintStretched(q, target, picture);
+        q.end();
+        stretched_ = std::move(img);
+        stretchedKey_ = picture.cacheKey();
+        stretchedTarget_ = target;
+        stretchedArea_ = area;
+    }
+    p.drawImage(area.topLeft(), stretched_);
+}
+
+double ImageSurface::pixelsPerTwipX() const { return 1.0 / screenTwipsPerPixelX(); }
+double ImageSurface::pixelsPerTwipY() const { return 1.0 / screenTwipsPerPixelY(); }
+
+void ImageSurface::clearDevice()
+{
+    flush();
+    if (!image_.isNull()) {
+        // Outside the tiles painted since the last clear the image already
+        // shows the background: a drawing on a large window is cleared, and
+        // shown again, over its own tiles only.
+        const QImage::Format f = image_.format();
+        const bool direct =
+            f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+        if (background_ != BackColor || !direct) {
+            image_.fill(toQColor(BackColor));
+            tiles_.markAll(TileMap::Dirty);
+        } else if (tiles_.any(TileMap::Ink)) {
+            const QRgb c = toQColor(BackColor).rgb();
+            QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
+            const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+            for (const QRect& r : tiles_.runs(TileMap::Ink))
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    std::fill(bits + y * stride + r.left(), bits + y * stride + r.right() + 1, c);
+        }
+        background_ = BackColor;
+    }
+    tiles_.inkToDirty();
+    changed();
+}
+
+} // namespace platform
