@@ -50,21 +50,9 @@ void Form6::Form_Resize()
     layOutAndDrawFromZero(false, kStyle, kStep);
 }
 
-void Form6::DéfilementH1_Change()
-{
-    surface()->Cls();
-    takeTheta(DéfilementH1->value());
-    platform::setAutoSizeCaption(Etiquette3, angleText(Module1.theta));
-    drawFuselage(kStyle, kStep);
-}
+void Form6::DéfilementH1_Change() { scrollTheta(kStyle, kStep); }
 
-void Form6::DéfilementV1_Change()
-{
-    surface()->Cls();
-    takePhi(DéfilementV1->value());
-    setEtiquette5(angleText(Module1.phi));
-    drawFuselage(kStyle, kStep);
-}
+void Form6::DéfilementV1_Change() { scrollPhi(kStyle, kStep, false); }
 
 void Form6::imprime_Click() { Form9::showFor3DWindow(); }
 

@@ -50,22 +50,9 @@ void Form7::Form_Resize()
     layOutAndDrawFromZero(true, kStyle, kStep);
 }
 
-void Form7::DéfilementH1_Change()
-{
-    surface()->Cls();
-    takeTheta(DéfilementH1->value());
-    platform::setAutoSizeCaption(Etiquette3, angleText(Module1.theta));
-    drawFuselage(kStyle, kStep);
-}
+void Form7::DéfilementH1_Change() { scrollTheta(kStyle, kStep); }
 
-void Form7::DéfilementV1_Change()
-{
-    surface()->Cls();
-    platform::setAutoSizeCaption(Etiquette3, angleText(Module1.theta));
-    takePhi(DéfilementV1->value());
-    setEtiquette5(angleText(Module1.phi));
-    drawFuselage(kStyle, kStep);
-}
+void Form7::DéfilementV1_Change() { scrollPhi(kStyle, kStep, true); }
 
 void Form7::Etiquette5_Change() { setEtiquette5(angleText(Module1.phi)); }
 

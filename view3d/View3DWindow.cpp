@@ -2,10 +2,12 @@
 
 #include "common/Module1.h"
 #include "common/records.h"
+#include "common/units.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Icons.h"
 #include "platform/Twips.h"
+#include "platform/Widgets.h"
 #include "view3d/drawing3d.h"
 
 #include <QPixmap>
@@ -23,12 +25,6 @@ void setLabelFont(QLabel* l, const QString& face, double points, bool bold)
     l->setFont(platform::mapFont(face, points, bold));
 }
 
-void setLabelColour(QLabel* l, int r, int g, int b)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(r, g, b));
-    l->setPalette(p);
-}
 
 // The right edge of a label and a small gap, twips.
 float rightOf(const QLabel* l) { return leftTw(l) + widthTw(l) + 30; }
@@ -101,7 +97,7 @@ void View3DWindow::prepareLabels()
     setSignCaption(Etiquette4, QStringLiteral("j="));
     setEtiquette5(QStringLiteral("0°"));
     setLabelFont(Etiquette6, QStringLiteral("USABlack"), 12, true);
-    setLabelColour(Etiquette6, 192, 192, 192);
+    platform::setTextColour(Etiquette6, 192, 192, 192);
     platform::setGeometryTw(Etiquette6, 50, 50, 2500, 500);
     Etiquette6->setText(QStringLiteral("TALVO 2.12"));
 }
@@ -114,7 +110,7 @@ void View3DWindow::layOut(bool symbolFonts)
     DéfilementV1->show();
 
     setLabelFont(Etiquette1, QStringLiteral("MS Sans Serif"), 12, false);
-    setLabelColour(Etiquette1, 192, 0, 0);
+    platform::setTextColour(Etiquette1, 192, 0, 0);
     Etiquette1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     platform::setGeometryTw(Etiquette1, W / 2, 150, widthTw(Etiquette1), heightTw(Etiquette1));
     platform::setAutoSizeCaption(Etiquette1, Module1.nomgenerique);
@@ -145,7 +141,7 @@ void View3DWindow::layOut(bool symbolFonts)
     platform::setGeometryTw(Etiquette6, 50, 50, 2500, 500);
     Etiquette6->setText(QStringLiteral("TALVO 2.12"));
     setLabelFont(Etiquette6, QStringLiteral("USABlack"), 12, true);
-    setLabelColour(Etiquette6, 192, 192, 192);
+    platform::setTextColour(Etiquette6, 192, 192, 192);
 
     const QSize icon = QPixmap::fromImage(platform::clockPicture()).size();
     platform::setGeometryTw(horlo, W / 2, H / 2, platform::pixelsToTwipsX(icon.width()),
@@ -169,16 +165,34 @@ void View3DWindow::layOutAndDrawFromZero(bool symbolFonts, const QString& style,
 
 void View3DWindow::takeTheta(int degrees)
 {
-    Module1.pi = float(4 * std::atan(1.0));
+    Module1.pi = units::pi4();
     Module1.theta = float(degrees);
     Module1.thetarad = Module1.theta * Module1.pi / 180;
 }
 
 void View3DWindow::takePhi(int degrees)
 {
-    Module1.pi = float(4 * std::atan(1.0));
+    Module1.pi = units::pi4();
     Module1.phi = float(degrees);
     Module1.phirad = Module1.phi * Module1.pi / 180;
+}
+
+void View3DWindow::scrollTheta(const QString& style, float step)
+{
+    surface()->Cls();
+    takeTheta(DéfilementH1->value());
+    platform::setAutoSizeCaption(Etiquette3, angleText(Module1.theta));
+    drawFuselage(style, step);
+}
+
+void View3DWindow::scrollPhi(const QString& style, float step, bool thetaCaptionFirst)
+{
+    surface()->Cls();
+    if (thetaCaptionFirst)
+        platform::setAutoSizeCaption(Etiquette3, angleText(Module1.theta));
+    takePhi(DéfilementV1->value());
+    setEtiquette5(angleText(Module1.phi));
+    drawFuselage(style, step);
 }
 
 void View3DWindow::drawFuselage(const QString& style, float step)

@@ -41,6 +41,11 @@ protected:
     // Form_Resize of both windows once shown: layout, then the opening
     // drawing at angles 0 with the clock painted.
     void layOutAndDrawFromZero(bool symbolFonts, const QString& style, float step);
+    // A move of the θ bar: cleared, the angle taken, its caption, a drawing.
+    void scrollTheta(const QString& style, float step);
+    // A move of the φ bar likewise; the hidden-line window also puts the θ
+    // caption again first.
+    void scrollPhi(const QString& style, float step, bool thetaCaptionFirst);
     // An angle from its scroll bar, in degrees and in radians (`pi` stored first).
     static void takeTheta(int degrees);
     static void takePhi(int degrees);
