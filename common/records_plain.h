@@ -27,6 +27,10 @@ inline bool wholeFile(const QString& path, QByteArray& out)
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     const qint64 size = f.size();
+    // Far larger than any file the program writes: nothing is read, and the
+    // readers then refuse it as they refuse a short file.
+    if (size > RecordReader::kMaxFileSize)
+        return true;
     if (size > 0) {
         out.resize(qsizetype(size));
         const qint64 n = f.read(out.data(), size);

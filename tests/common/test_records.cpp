@@ -1,4 +1,6 @@
+#include "common/perspfile.h"
 #include "common/records.h"
+#include "common/sectionfile.h"
 #include "common/tracefiles.h"
 #include "support/TestEnv.h"
 
@@ -265,6 +267,11 @@ TEST_F(WorkFolderTest, RecordsReaderRefusesAHugeFileWithoutReadingIt)
         EXPECT_EQ(v, 0);
         std::vector<tracefiles::SupportPos> supports;
         EXPECT_FALSE(tracefiles::readSupports(path("appui.dat"), 1, supports));
+        // The section and projected-drawing readers, which read a file whole.
+        sectionfile::Section section;
+        EXPECT_EQ(sectionfile::read(path("appui.dat"), section), sectionfile::ReadStatus::Short);
+        perspfile::Drawing drawing;
+        EXPECT_EQ(perspfile::read(path("appui.dat"), 1, drawing), perspfile::ReadStatus::Short);
         EXPECT_LT(clock.elapsed(), 2000) << "refused, not read";
     }
 }
