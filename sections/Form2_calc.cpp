@@ -13,7 +13,6 @@
 #include "sections/calcinputs.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <array>

@@ -107,34 +107,6 @@ size_t firstReach(const bezier::Coeffs<double>& x, size_t from, float station, b
         const double margin = 1e-9 * (std::fabs(x.a) + std::fabs(x.b) + std::fabs(x.c) + std::fabs(x.d) + 1);
         const double below = std::ceil(xk) - margin;
         size_t lo = from, hi = steps;
-        // The chord of the curve guesses where; a few widening steps from
-        // the guess bracket the place for the bisection.
-        const double x0 = x.d, x1 = x.a + x.b + x.c + x.d;
-        if (x1 > x0 && from < steps) {
-            const double g = (below - x0) / (x1 - x0) * double(steps - 1);
-            size_t guess = g <= double(from) ? from : g >= double(steps - 1) ? steps - 1 : size_t(g);
-            if (at(x, pw, guess) < below) {
-                lo = guess + 1;
-                for (size_t step = 1; lo < hi; step *= 2) {
-                    const size_t probe = std::min(hi - 1, guess + step);
-                    if (at(x, pw, probe) >= below) {
-                        hi = probe;
-                        break;
-                    }
-                    lo = probe + 1;
-                }
-            } else {
-                hi = guess;
-                for (size_t step = 1; lo < hi; step *= 2) {
-                    const size_t probe = guess >= from + step ? guess - step : from;
-                    if (at(x, pw, probe) < below) {
-                        lo = probe + 1;
-                        break;
-                    }
-                    hi = probe;
-                }
-            }
-        }
         while (lo < hi) {
             const size_t mid = lo + (hi - lo) / 2;
             if (at(x, pw, mid) < below)
