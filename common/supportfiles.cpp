@@ -1,8 +1,11 @@
 #include "common/supportfiles.h"
 
 #include "common/records.h"
+#include "common/records_plain.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace supportfiles {
 
@@ -160,11 +163,40 @@ namespace {
 bool number(RecordReader& r, float& v) { return r.f4(v); }
 bool number(RecordReader& r, double& v) { return r.f4as8(v); }
 
+// One number as the writer writes it, within a 4-byte value's range.
+template <class Real> bool plainNumber(const char*& p, const char* end, Real& v)
+{
+    return records::plain::number(p, end, v) && std::fabs(v) <= std::numeric_limits<float>::max();
+}
+
+// The outline as the writer leaves it, read straight: the section
+// calculation reads thirty of them at every click. False (with `out`
+// emptied) for anything else, which the records reader reads.
+template <class Real> bool readOutlinePlain(const QByteArray& bytes, BasicSupportOutline<Real>& out)
+{
+    const char* p = bytes.constData();
+    const char* end = p + bytes.size();
+    bool ok = plainNumber(p, end, out.absappui) && plainNumber(p, end, out.numappui);
+    out.lines.resize(ok ? kOutlineLines : 0);
+    for (BasicOutlineLine<Real>& l : out.lines)
+        if (!(ok = plainNumber(p, end, l.theta) && plainNumber(p, end, l.X) && plainNumber(p, end, l.Y)))
+            break;
+    if (!ok)
+        out = BasicSupportOutline<Real>{};
+    return ok;
+}
+
 template <class Real>
 bool readOutlineAs(const QString& path, BasicSupportOutline<Real>& out)
 {
     out = BasicSupportOutline<Real>{};
-    RecordReader r(path);
+    QByteArray bytes;
+    if (!records::plain::wholeFile(path, bytes))
+        return false;
+    if (readOutlinePlain(bytes, out))
+        return true;
+    // An empty file, or one too large to be read: the reader says which.
+    RecordReader r = bytes.isEmpty() ? RecordReader(path) : RecordReader::fromBytes(bytes);
     if (!r.isOpen() || !number(r, out.absappui) || !number(r, out.numappui))
         return false;
     out.lines.reserve(kOutlineLines);

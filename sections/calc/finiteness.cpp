@@ -70,12 +70,41 @@ Overflow blame(const Inputs& in, size_t b, int j, double ra, double rb)
     return o;
 }
 
+// Whether every input lies within a magnitude that keeps the handles, the
+// coefficients and their sums finite at every angle: a handle is at most
+// 7.5 times it, a coefficient some hundred times, the sum bounded() takes
+// some six hundred times. Inputs as the program makes them always do, and
+// the angle by angle search below is then needless.
+bool allModest(const Inputs& in, size_t n)
+{
+    constexpr double kModest = 1e300;
+    auto modest = [](double v) { return std::fabs(v) <= kModest; }; // false for a NaN
+    for (const std::vector<ContourRecord>* contour : {&in.sup, &in.inf, &in.cote})
+        for (size_t b = 0; b < n; ++b) {
+            const ContourRecord& r = (*contour)[b];
+            for (double v : {r.x0, r.z0, r.x1, r.z1, r.x2, r.z2, r.x3, r.z3})
+                if (!modest(v))
+                    return false;
+        }
+    for (size_t m = 0; m < n; ++m) {
+        const SupportOutline& s = in.supports[m];
+        if (!modest(s.position))
+            return false;
+        for (size_t j = 0; j < s.x.size(); ++j)
+            if (!modest(s.x[j]) || !modest(s.y[j]))
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Overflow findOverflow(const Inputs& in)
 {
     const size_t n = in.supports.size();
     if (n < 2 || in.sup.size() < n || in.inf.size() < n || in.cote.size() < n)
+        return {};
+    if (allModest(in, n))
         return {};
     for (int j = 0; j <= 360; ++j) {
         for (size_t b = 1; b < n; ++b) {
