@@ -187,7 +187,7 @@ bool clipSegment(double& x0, double& y0, double& x1, double& y1, double w, doubl
 
 // A segment through the pixels it crosses, both ends included (a pixel
 // covers [i, i + 1) each way).
-// The tiles it crosses are marked.
+// The tiles it crosses are marked when it changed any pixel.
 inline void setSegment(QRgb* bits, qsizetype stride, int w, int h, double x0, double y0, double x1, double y1,
                        QRgb c, TileMap& tiles)
 {
@@ -209,16 +209,15 @@ inline void setSegment(QRgb* bits, qsizetype stride, int w, int h, double x0, do
         ix1 = std::clamp(int(std::floor(x1)), 0, w - 1);
         iy1 = std::clamp(int(std::floor(y1)), 0, h - 1);
     }
-    const int left = std::min(ix0, ix1), right = std::max(ix0, ix1);
-    const int top = std::min(iy0, iy1), bottom = std::max(iy0, iy1);
-    tiles.mark(left, top, right, bottom);
     const int dx = std::abs(ix1 - ix0), dy = -std::abs(iy1 - iy0);
     const int sx = ix0 < ix1 ? 1 : -1;
     const qsizetype sy = iy0 < iy1 ? stride : -stride;
     QRgb* p = bits + iy0 * stride + ix0;
     int err = dx + dy;
+    bool painted = false;
     // Bresenham's steps: one pixel per step along the longer axis.
     for (int n = std::max(dx, -dy);; --n) {
+        painted |= *p != c;
         *p = c;
         if (n == 0)
             break;
@@ -232,6 +231,11 @@ inline void setSegment(QRgb* bits, qsizetype stride, int w, int h, double x0, do
             p += sy;
         }
     }
+    // A line over pixels that already show its colour changes nothing to
+    // show again or to clear: they are ink painted since the last clear,
+    // whose tiles are marked, or the background itself.
+    if (painted)
+        tiles.mark(std::min(ix0, ix1), std::min(iy0, iy1), std::max(ix0, ix1), std::max(iy0, iy1));
 }
 
 } // namespace

@@ -151,6 +151,37 @@ void Surface::Line(float x1, float y1, float x2, float y2, int color)
 
 void Surface::LineTo(float x2, float y2, int color) { Line(CurrentX, CurrentY, x2, y2, color); }
 
+void Surface::Polyline(const float* x, const float* y, size_t count, int color)
+{
+    if (count < 2)
+        return;
+    const int c = color < 0 ? ForeColor : color;
+    if (!batchesLines() || DrawStyle != Solid || DrawWidth > 1) {
+        for (size_t i = 1; i < count; ++i)
+            Line(x[i - 1], y[i - 1], x[i], y[i], c);
+        return;
+    }
+    if (keepsLog()) {
+        for (size_t i = 1; i < count; ++i) {
+            DrawOp op;
+            op.kind = DrawOp::Kind::Line;
+            op.x1 = x[i - 1]; op.y1 = y[i - 1]; op.x2 = x[i]; op.y2 = y[i]; op.color = c;
+            record(std::move(op));
+        }
+    }
+    // The points as Line takes them to the device.
+    const double sx = pixelsPerTwipX(), sy = pixelsPerTwipY(), ox = originX(), oy = originY();
+    QPointF a((double(x[0]) - ox) * sx, (double(y[0]) - oy) * sy);
+    for (size_t i = 1; i < count; ++i) {
+        const QPointF b((double(x[i]) - ox) * sx, (double(y[i]) - oy) * sy);
+        queueLine(a, b, c);
+        a = b;
+    }
+    donePainting();
+    CurrentX = x[count - 1];
+    CurrentY = y[count - 1];
+}
+
 void Surface::Box(float x1, float y1, float x2, float y2, int color)
 {
     paintPendingLines();

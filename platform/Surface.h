@@ -64,6 +64,10 @@ public:
     // A colour of -1 means ForeColor.
     void Line(float x1, float y1, float x2, float y2, int color = -1);
     void LineTo(float x2, float y2, int color = -1); // from the current position
+    // The lines from each of `count` points to the next, as Line draws and
+    // logs them one after another, in one call: an outline of hundreds of
+    // lines goes to the device as one chain.
+    void Polyline(const float* x, const float* y, size_t count, int color = -1);
     void Box(float x1, float y1, float x2, float y2, int color = -1);
     void PSet(float x, float y, int color = -1);
     void Circle(float x, float y, float radius, int color = -1);

@@ -173,10 +173,14 @@ void Form2::drawSections()
     Picture1->DrawWidth = 1;
 
     const int blue = platform::RGB(0, 0, 255);
+    std::array<float, 361> px{}, py{};
     for (int k = 1; k <= count; ++k) {
         readBack(k, files[size_t(k - 1)], t);
-        for (size_t j = 1; j <= 360; ++j)
-            Picture1->Line(float(frame.x0 + t.x[j - 1] * e), float(frame.y0 - t.y[j - 1] * e),
-                           float(frame.x0 + t.x[j] * e), float(frame.y0 - t.y[j] * e), blue);
+        // The line from each point to the next, as the area takes them.
+        for (size_t j = 0; j <= 360; ++j) {
+            px[j] = float(frame.x0 + t.x[j] * e);
+            py[j] = float(frame.y0 - t.y[j] * e);
+        }
+        Picture1->Polyline(px.data(), py.data(), px.size(), blue);
     }
 }

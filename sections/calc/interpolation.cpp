@@ -54,19 +54,18 @@ double cubeOfSine(int j)
 }
 
 // The powers of the walk's parameter values, computed as bezier::eval
-// computes them, so a table lookup gives the same sums.
-struct Powers {
-    std::vector<double> t, t2, t3;
+// computes them, so a table lookup gives the same sums. The three powers of
+// one value lie together: the search looks at scattered values.
+struct Power {
+    double t, t2, t3;
 };
+using Powers = std::vector<Power>;
 const Powers& walkPowers()
 {
     static const Powers p = [] {
         Powers q;
-        for (double t : walkParameters()) {
-            q.t.push_back(t);
-            q.t2.push_back(t * t);
-            q.t3.push_back(t * t * t);
-        }
+        for (double t : walkParameters())
+            q.push_back({t, t * t, t * t * t});
         return q;
     }();
     return p;
@@ -74,7 +73,8 @@ const Powers& walkPowers()
 
 inline double at(const bezier::Coeffs<double>& k, const Powers& p, size_t i)
 {
-    return k.a * p.t3[i] + k.b * p.t2[i] + k.c * p.t[i] + k.d;
+    const Power& w = p[i];
+    return k.a * w.t3 + k.b * w.t2 + k.c * w.t + k.d;
 }
 
 } // namespace
@@ -96,7 +96,7 @@ bool risesThroughout(const bezier::Coeffs<double>& x)
 size_t firstReach(const bezier::Coeffs<double>& x, size_t from, float station, bool rising)
 {
     const Powers& pw = walkPowers();
-    const size_t steps = pw.t.size();
+    const size_t steps = pw.size();
     const double xk = station;
     size_t i = from;
     if (rising) {
@@ -149,7 +149,7 @@ std::vector<StationPoints> computeSections(const Inputs& in)
         xk[size_t(k)] = stationAbscissa(in.pasmm, k);
 
     const Powers& pw = walkPowers();
-    const size_t steps = pw.t.size();
+    const size_t steps = pw.size();
     std::vector<double> radius(n);
 
     for (int j = 0; j <= 360; ++j) {
@@ -174,13 +174,15 @@ std::vector<StationPoints> computeSections(const Inputs& in)
                                     radius[b]);
             const double p0x = in.supports[b - 1].position;
             const double p3x = in.supports[b].position;
-            const auto cx = bezier::coeffs<double>(p0x, h.p1x, h.p2x, p3x);
-            const auto cr = bezier::coeffs<double>(radius[b - 1], h.p1y, h.p2y, radius[b]);
-
             // The curve stays within its control abscissas: a station beyond
             // them (with a margin for rounding) cannot be reached here.
             const double hull = std::max({p0x, h.p1x, h.p2x, p3x});
             const double reach = hull + 1e-6 * (std::fabs(hull) + 1.0);
+            const bool last = b + 1 == n;
+            if (double(xk[size_t(k)]) > reach && !last)
+                continue; // the next station lies beyond this interval
+            const auto cx = bezier::coeffs<double>(p0x, h.p1x, h.p2x, p3x);
+            const auto cr = bezier::coeffs<double>(radius[b - 1], h.p1y, h.p2y, radius[b]);
             const bool rising = risesThroughout(cx);
             size_t i = 0;
             while (k <= stations - 1 && double(xk[size_t(k)]) <= reach) {
@@ -193,7 +195,7 @@ std::vector<StationPoints> computeSections(const Inputs& in)
                 ++k;
                 ++i; // at most one station per parameter value
             }
-            if (b + 1 == n && k <= stations - 1)
+            if (last && k <= stations - 1)
                 lastR = at(cr, pw, steps - 1);
         }
         // Stations the walk never reached at this angle (a station less than
