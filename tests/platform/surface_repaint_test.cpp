@@ -9,8 +9,10 @@
 #include <QRegion>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <random>
+#include <vector>
 
 using platform::RGB;
 
@@ -77,6 +79,25 @@ TEST_F(SurfaceRepaint, ASmallDrawingAndItsClearRepaintOnlyTheirPart)
                   box.Line(tx(600), ty(400), tx(630), ty(470), RGB(0, 0, 255));
               }),
               0.1);
+}
+
+TEST_F(SurfaceRepaint, AnOutlineDrawnAgainOverItselfRepaintsNothingAndStillClears)
+{
+    // As "Calculer les sections" draws the same stations again over an area
+    // it never clears.
+    std::vector<float> x, y;
+    for (int j = 0; j <= 360; ++j) {
+        x.push_back(tx(320 + 200 * std::cos(j * M_PI / 180)));
+        y.push_back(ty(240 - 150 * std::sin(j * M_PI / 180)));
+    }
+    const auto outline = [&] { box.Polyline(x.data(), y.data(), x.size(), RGB(0, 0, 255)); };
+    EXPECT_GT(drawAndCheck(outline), 0.0);
+    EXPECT_EQ(drawAndCheck(outline), 0.0);
+    drawAndCheck([&] { box.Cls(); });
+    const QImage& img = box.image();
+    for (int py = 0; py < img.height(); ++py)
+        for (int px = 0; px < img.width(); ++px)
+            ASSERT_EQ(img.pixel(px, py), qRgb(255, 255, 255)) << px << ", " << py;
 }
 
 TEST_F(SurfaceRepaint, EveryChangedPixelIsRepainted)

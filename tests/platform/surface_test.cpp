@@ -146,3 +146,28 @@ TEST(SurfaceTest, TheSymbolFaceShowsThetaAndPhi)
     EXPECT_EQ(platform::symbolToGreek("q ="), QString::fromUtf8("θ ="));
     EXPECT_EQ(platform::symbolToGreek("j ="), QString::fromUtf8("φ ="));
 }
+
+TEST(SurfaceTest, APolylineDrawsAndLogsWhatItsLinesOneByOneWould)
+{
+    const float x[] = {100, 900, 1200, 1500, 400};
+    const float y[] = {200, 400, 100, 700, 800};
+    for (int style : {int(platform::Solid), int(platform::DashDot)}) {
+        SCOPED_TRACE(style);
+        Box chain, single;
+        chain.box.DrawStyle = single.box.DrawStyle = style;
+        chain.box.Polyline(x, y, 5, RGB(0, 0, 255));
+        for (int i = 1; i < 5; ++i)
+            single.box.Line(x[i - 1], y[i - 1], x[i], y[i], RGB(0, 0, 255));
+        ASSERT_EQ(chain.box.ops().size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(chain.box.ops()[i].kind, DrawOp::Kind::Line);
+            EXPECT_EQ(chain.box.ops()[i].x1, single.box.ops()[i].x1);
+            EXPECT_EQ(chain.box.ops()[i].y2, single.box.ops()[i].y2);
+            EXPECT_EQ(chain.box.ops()[i].color, RGB(0, 0, 255));
+            EXPECT_EQ(chain.box.ops()[i].style, style);
+        }
+        EXPECT_EQ(chain.box.grabDrawing(), single.box.grabDrawing());
+        EXPECT_FLOAT_EQ(chain.box.CurrentX, 400);
+        EXPECT_FLOAT_EQ(chain.box.CurrentY, 800);
+    }
+}

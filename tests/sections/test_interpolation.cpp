@@ -1,10 +1,12 @@
 // The interpolation of the stations between the support sections.
 #include "sections/calc/drawingscale.h"
+#include "sections/calc/finiteness.h"
 #include "sections/calc/interpolation.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 using namespace interpolation;
@@ -194,6 +196,36 @@ TEST(Interpolation, InputsThatDoNotFitGiveNothing)
     shortContour.inf.pop_back();
     EXPECT_TRUE(computeSections(shortContour).empty());
     EXPECT_TRUE(computeSections(fuselage({{0, 10, 10, 10}, {100, 20, 20, 20}}, 1, 50)).empty());
+}
+
+TEST(Interpolation, OnlyValuesThatWouldOverflowAreRefused)
+{
+    // Large but harmless values pass, whether or not they lie near the
+    // largest double; the ones that overflow are named.
+    using Source = Overflow::Source;
+    const struct {
+        double handle;
+        double outlineX;
+        Source source;
+    } cases[] = {
+        {1e300, 10, Source::None},
+        {1e302, 10, Source::None},
+        {1.5e308, 10, Source::Contour},
+        {40, std::numeric_limits<double>::quiet_NaN(), Source::Support},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handle);
+        Inputs in = fuselage({{0, 10, 10, 10}, {100, 20, 20, 20}, {200, 15, 15, 15}}, 5, 50);
+        in.sup[1].x1 = c.handle;
+        in.supports[2].x[90] = c.outlineX;
+        const Overflow o = findOverflow(in);
+        EXPECT_EQ(o.source, c.source);
+        if (c.source != Source::None)
+            continue;
+        for (const StationPoints& p : computeSections(in))
+            for (size_t j = 0; j <= 360; ++j)
+                ASSERT_TRUE(std::isfinite(p.x[j]) && std::isfinite(p.y[j])) << j;
+    }
 }
 
 TEST(DrawingScale, FitsTheSmallerRatioAndCentres)
