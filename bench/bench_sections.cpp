@@ -43,9 +43,10 @@ tracefiles::Segment chord(int k, double x0, double z0, double x3, double z3)
 }
 
 // A fuselage of 1200 mm with 30 support sections, as the tracing and the
-// editor leave it in the working folder.
+// editor leave it in the working folder. `upper` and `lower` shape its top
+// and bottom against its width, so two fuselages draw different pixels.
 struct Project : benchsupport::WorkFolder {
-    Project()
+    explicit Project(double upper = 1.1, double lower = 0.8)
     {
         const int supports = 30;
         const float length = 1200;
@@ -53,14 +54,14 @@ struct Project : benchsupport::WorkFolder {
         auto half = [](double x) { return 8 + 60 * std::sin(M_PI * x / 1200); };
         for (int n = 0; n < supports; ++n) {
             const double x = length * n / (supports - 1), px = length * std::max(0, n - 1) / (supports - 1);
-            sup.push_back(chord(n + 1, px, 1.1 * half(px), x, 1.1 * half(x)));
-            inf.push_back(chord(n + 1, px, -0.8 * half(px), x, -0.8 * half(x)));
+            sup.push_back(chord(n + 1, px, upper * half(px), x, upper * half(x)));
+            inf.push_back(chord(n + 1, px, -lower * half(px), x, -lower * half(x)));
             cote.push_back(chord(n + 1, px, half(px), x, half(x)));
 
             supportfiles::SupportOutline outline{float(x), float(n), {}};
             for (int j = 0; j <= 360; ++j) {
                 const double t = j * M_PI / 180;
-                const double h = std::sin(t) >= 0 ? 1.1 : 0.8;
+                const double h = std::sin(t) >= 0 ? upper : lower;
                 outline.lines.push_back({float(j), float(half(x) * std::cos(t)), float(h * half(x) * std::sin(t))});
             }
             supportfiles::writeOutline(records::workPath(dir.path(), records::outlineFileName("bench", float(n))),
@@ -80,15 +81,28 @@ struct Project : benchsupport::WorkFolder {
 };
 
 // "Calculer les sections" as the user clicks it in the maximised window:
-// the handler, then the paint of what it changed. The window is never
-// cleared between two clicks, as the user leaves it.
+// the handler, then the paint of what it changed. Every timed click is a
+// first calculation: outside the timing, the working folder goes to the
+// other of two fuselages and the area is cleared and painted, so the click
+// draws and repaints its pixels anew (a line over pixels of its own colour
+// repaints nothing, so the same click repeated would paint nothing).
 void BM_CalculerLesSections(benchmark::State& state)
 {
+    Project other(0.7, 1.2);
+    const QString otherFolder = Module1.repertoire;
     Project project;
+    const QString folders[2] = {Module1.repertoire, otherFolder};
     Form2* f = forms::get<Form2>();
     f->Show();
     benchsupport::settle(f);
+    int turn = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        Module1.repertoire = folders[turn];
+        turn ^= 1;
+        f->Picture1->Cls();
+        benchsupport::paintPending();
+        state.ResumeTiming();
         f->Command2_Click();
         benchsupport::paintPending();
     }
