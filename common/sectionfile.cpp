@@ -78,21 +78,28 @@ template <class T> ReadStatus readSection(const QString& path, SectionData<T>& o
     return readBytesAs(bytes, out, count);
 }
 
-template <class T> bool writeSection(const QString& path, const SectionData<T>& s, Replace replace)
+template <class T>
+bool writeSection(const QString& path, const QString& header, float spacing, std::span<const T> x,
+                  std::span<const T> y, Replace replace)
 {
     records::RecordWriter out(path, replace == Replace::Safe ? records::OpenMode::SaveCopy : records::OpenMode::Write);
     if (!out.isOpen())
         return false;
-    out.text(s.header);
+    out.text(header);
     out.endRecord();
-    out.f4(s.spacing);
+    out.f4(spacing);
     out.endRecord();
-    const int n = int(std::min(s.x.size(), s.y.size()));
-    for (int i = 0; i < n; ++i) {
-        writePair(out, s.x[size_t(i)], s.y[size_t(i)]);
+    const size_t n = std::min(x.size(), y.size());
+    for (size_t i = 0; i < n; ++i) {
+        writePair(out, x[i], y[i]);
         out.endRecord();
     }
     return out.close();
+}
+
+template <class T> bool writeSection(const QString& path, const SectionData<T>& s, Replace replace)
+{
+    return writeSection<T>(path, s.header, s.spacing, s.x, s.y, replace);
 }
 
 } // namespace
@@ -104,6 +111,11 @@ ReadStatus readBytes(const QByteArray& bytes, Section8& out) { return readBytesA
 
 bool write(const QString& path, const Section& s, Replace replace) { return writeSection(path, s, replace); }
 bool write(const QString& path, const Section8& s, Replace replace) { return writeSection(path, s, replace); }
+bool write(const QString& path, const QString& header, float spacing, std::span<const double> x,
+           std::span<const double> y, Replace replace)
+{
+    return writeSection(path, header, spacing, x, y, replace);
+}
 
 QString headerLine(const QString& commentaire, const QString& fileName)
 {

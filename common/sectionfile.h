@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QChar>
 #include <QString>
+#include <span>
 #include <vector>
 
 namespace sectionfile {
@@ -68,6 +69,9 @@ enum class Replace { Safe, InPlace };
 // number is not finite.
 bool write(const QString& path, const Section& s, Replace replace = Replace::Safe);
 bool write(const QString& path, const Section8& s, Replace replace = Replace::Safe);
+// As a Section8 of these parts, written from where the points are kept.
+bool write(const QString& path, const QString& header, float spacing, std::span<const double> x,
+           std::span<const double> y, Replace replace = Replace::Safe);
 
 // Line 1 for a comment and the file's own name: §Maquette=>>avion_c.sct.
 QString headerLine(const QString& commentaire, const QString& fileName);

@@ -1,7 +1,7 @@
 #include "common/tracefiles.h"
 
 #include "common/records.h"
-
+#include "common/records_plain.h"
 
 #include <algorithm>
 
@@ -113,10 +113,40 @@ bool writeSegments(const QString& path, const std::vector<Segment>& segments)
     return w.close();
 }
 
+namespace {
+
+// The first `count` records as the writer leaves them, read straight: the
+// section calculation reads three such files at every click. False (with
+// `out` emptied) for anything else, which the records reader reads.
+bool readSegmentsPlain(const QByteArray& bytes, int count, std::vector<Segment>& out)
+{
+    const char* p = bytes.constData();
+    const char* end = p + bytes.size();
+    out.resize(std::size_t(std::max(0, count)));
+    for (Segment& s : out) {
+        bool ok = records::plain::number(p, end, s.k);
+        for (double& v : s.p)
+            ok = ok && records::plain::number(p, end, v);
+        if (!ok) {
+            out.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool readSegments(const QString& path, int count, std::vector<Segment>& out)
 {
     out.clear();
-    RecordReader r(path);
+    QByteArray bytes;
+    if (!records::plain::wholeFile(path, bytes))
+        return false;
+    if (!bytes.isEmpty() && readSegmentsPlain(bytes, count, out))
+        return true;
+    // An empty file, or one too large to be read: the reader says which.
+    RecordReader r = bytes.isEmpty() ? RecordReader(path) : RecordReader::fromBytes(bytes);
     if (!r.isOpen())
         return false;
     out.reserve(std::size_t(std::max(0, count)));

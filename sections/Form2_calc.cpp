@@ -44,12 +44,9 @@ QString writeStations(const std::vector<interpolation::StationPoints>& stations)
 {
     for (size_t s = 0; s < stations.size(); ++s) {
         const QString name = records::sectionFileName(Module1.nomgenerique, int(s) + 1);
-        sectionfile::Section8 file;
-        file.header = sectionfile::headerLine(Module1.commentaire, name);
-        file.spacing = Module1.pasmm;
-        file.x.assign(stations[s].x.begin(), stations[s].x.end());
-        file.y.assign(stations[s].y.begin(), stations[s].y.end());
-        if (!sectionfile::write(records::workPath(Module1.repertoire, name), file, sectionfile::Replace::InPlace))
+        if (!sectionfile::write(records::workPath(Module1.repertoire, name),
+                                sectionfile::headerLine(Module1.commentaire, name), Module1.pasmm, stations[s].x,
+                                stations[s].y, sectionfile::Replace::InPlace))
             return name;
     }
     return {};

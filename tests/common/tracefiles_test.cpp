@@ -1,7 +1,10 @@
 // The tracing files written byte for byte and read back.
 #include "common/tracefiles.h"
+#include "common/records.h"
 #include "support/TestEnv.h"
 #include "tracing/calc/contours.h"
+
+#include <QFile>
 
 using namespace tracefiles;
 
@@ -87,4 +90,57 @@ TEST_F(TraceFilesTest, TracedPointLine)
     ASSERT_TRUE(readTracedPoints(path("lgnsup.dat"), 2, pts));
     EXPECT_EQ(pts[1].y, -20.0f);
     EXPECT_FALSE(readTracedPoints(path("lgnsup.dat"), 3, pts));
+}
+
+// Whatever a contour file holds, the values (and the refusal of a file) are
+// those of the records reader taking it number by number.
+TEST_F(TraceFilesTest, SegmentsReadAsTheRecordsReaderReadsThem)
+{
+    const QByteArray good = " 1  1000  2000  1000.33333333333  2000  .5 -2E-3  1001  2000 \r\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int count;
+    } cases[] = {
+        {"as written", good + good, 2},
+        {"more records than asked", good + good, 1},
+        {"one record short", good, 2},
+        {"tabs and a bare line feed", " 1\t1000 2000\n 1000 2000 1000 2000 1000 2000\n", 1},
+        {"items apart by commas", "1,1000,2000,1000,2000,1000,2000,1000,2000\r\n", 1},
+        {"a plus sign and a D exponent", " 1 +1000 2000 1D3 2000 1000 2000 1000 2000 \r\n", 1},
+        {"text after a number", " 1 1000abc 2000 1000 2000 1000 2000 1000 2000 \r\n", 1},
+        {"k beyond a 4-byte value", " 1E39 1000 2000 1000 2000 1000 2000 1000 2000 \r\n", 1},
+        {"an 8-byte overflow", " 1 1E309 2000 1000 2000 1000 2000 1000 2000 \r\n", 1},
+        {"not a number", " 1 NaN 2000 1000 2000 1000 2000 1000 2000 \r\n", 1},
+        {"empty", "", 1},
+        {"empty, nothing asked", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile f(path("ZSUP.tmp"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(c.bytes), c.bytes.size());
+        }
+        records::RecordReader r = records::RecordReader::fromBytes(c.bytes);
+        std::vector<Segment> expected;
+        bool expectedOk = true;
+        for (int i = 0; i < c.count && expectedOk; ++i) {
+            Segment s;
+            expectedOk = r.f4(s.k);
+            for (double& v : s.p)
+                expectedOk = expectedOk && r.f8(v);
+            if (expectedOk)
+                expected.push_back(s);
+        }
+        expectedOk = expectedOk && r.ok();
+        std::vector<Segment> chain;
+        EXPECT_EQ(readSegments(path("ZSUP.tmp"), c.count, chain), expectedOk);
+        ASSERT_EQ(chain.size(), expected.size());
+        for (size_t i = 0; i < chain.size(); ++i) {
+            EXPECT_EQ(chain[i].k, expected[i].k);
+            for (int item = 0; item < 8; ++item)
+                EXPECT_EQ(chain[i].p[item], expected[i].p[item]) << "record " << i << " item " << item;
+        }
+    }
 }
