@@ -39,6 +39,14 @@ inline bool wholeFile(const QString& path, QByteArray& out)
     return true;
 }
 
+// The records reader for a file whose plain reading failed: on the bytes
+// already read, or, when none were (an empty file, or one too large to be
+// read), on the file itself, so that the reader says which.
+inline RecordReader fallbackReader(const QString& path, const QByteArray& bytes)
+{
+    return bytes.isEmpty() ? RecordReader(path) : RecordReader::fromBytes(bytes);
+}
+
 inline bool isGap(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The next number after blanks and line ends; false, leaving p, when what

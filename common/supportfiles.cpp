@@ -195,8 +195,7 @@ bool readOutlineAs(const QString& path, BasicSupportOutline<Real>& out)
         return false;
     if (readOutlinePlain(bytes, out))
         return true;
-    // An empty file, or one too large to be read: the reader says which.
-    RecordReader r = bytes.isEmpty() ? RecordReader(path) : RecordReader::fromBytes(bytes);
+    RecordReader r = records::plain::fallbackReader(path, bytes);
     if (!r.isOpen() || !number(r, out.absappui) || !number(r, out.numappui))
         return false;
     out.lines.reserve(kOutlineLines);

@@ -145,8 +145,7 @@ bool readSegments(const QString& path, int count, std::vector<Segment>& out)
         return false;
     if (!bytes.isEmpty() && readSegmentsPlain(bytes, count, out))
         return true;
-    // An empty file, or one too large to be read: the reader says which.
-    RecordReader r = bytes.isEmpty() ? RecordReader(path) : RecordReader::fromBytes(bytes);
+    RecordReader r = records::plain::fallbackReader(path, bytes);
     if (!r.isOpen())
         return false;
     out.reserve(std::size_t(std::max(0, count)));

@@ -22,8 +22,4 @@ protected:
 // A drop-down list placed in twips, its prompt shown until an item is picked.
 QComboBox* dropDownList(QWidget* parent, const QString& prompt, float left, float top, float width, float height);
 
-// Widens the list, keeping its left, so that its prompt and every item show
-// whole; it never grows past its parent's right edge.
-void widenToShowText(QComboBox* box);
-
 } // namespace platform

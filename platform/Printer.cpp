@@ -259,7 +259,7 @@ void Printer::NewPage()
     // empty page, and so NewPage right before EndDoc, adds no blank sheet.
     if (!ops().empty()) {
         pages_.push_back(ops());
-        clearLog();
+        startNewLog();
         if (d_->started && !d_->failed)
             d_->breakPending = true;
     }
@@ -271,7 +271,7 @@ bool Printer::EndDoc()
 {
     if (!ops().empty()) {
         pages_.push_back(ops());
-        clearLog();
+        startNewLog();
     }
     Impl& d = *d_;
     bool ok = true;

@@ -100,7 +100,6 @@ protected:
     // Clears the device to BackColor.
     virtual void clearDevice() = 0;
 
-    void clearLog() { ops_.clear(); }
     QFont currentFont() const;
 
     // The device pixels an operation painted through the painter reach,

@@ -1,6 +1,7 @@
 #include "printing/Form10.h"
 
 #include "common/Module1.h"
+#include "platform/DropDown.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
@@ -51,15 +52,15 @@ void Form10::buildControls()
     setGeometryTw(Option1[1], 105, 630, 3060, 225);
     Option1[0]->setChecked(true);
 
-    typeprinter = dropDown(c, QStringLiteral("Format d'imprimante"), 600, 2640, 3255, 315);
+    typeprinter = platform::dropDownList(c, QStringLiteral("Format d'imprimante"), 600, 2640, 3255, 315);
     Etiquette8 = label(c, 600, 3000, 2955, 225);
     Etiquette8->setText(QStringLiteral("Epaisseur par défaut : 1pixel"));
     setTextColour(Etiquette8, 128, 128, 128);
-    Liste1 = dropDown(c, QStringLiteral("Epaisseur des traits pleins"), 600, 3240, 3270, 315);
+    Liste1 = platform::dropDownList(c, QStringLiteral("Epaisseur des traits pleins"), 600, 3240, 3270, 315);
     Etiquette9 = label(c, 600, 3600, 2895, 255);
     Etiquette9->setText(QStringLiteral("Couleur par défaut : noir"));
     setTextColour(Etiquette9, 128, 128, 128);
-    couleurtrait = dropDown(c, QStringLiteral("Couleur des traits pleins"), 600, 3840, 3255, 315);
+    couleurtrait = platform::dropDownList(c, QStringLiteral("Couleur des traits pleins"), 600, 3840, 3255, 315);
 
     Etiquette6 = label(c, 1260, 4395, 1065, 330);
     Etiquette6->setText(QStringLiteral("Echelle = 1/"));
@@ -73,9 +74,9 @@ void Form10::buildControls()
     Label1->setText(QStringLiteral("Penser à orienter l'imprimante dans un mode qui soit en rapport avec l'aspect du "
                                    "dessin. Le mode \"portrait\" est l'orientation par défaut"));
     setTextColour(Label1, 0, 0, 192);
-    mode = dropDown(c, QStringLiteral("Orientation de l'imprimante"), 360, 5760, 3735, 315);
-    copies = dropDown(c, QStringLiteral("Nombre de copies (1 par défaut)"), 360, 6240, 3735, 315);
-    qualite = dropDown(c, QStringLiteral("Qualité d'impression (Normale par défaut)"), 360, 6720, 3735, 315);
+    mode = platform::dropDownList(c, QStringLiteral("Orientation de l'imprimante"), 360, 5760, 3735, 315);
+    copies = platform::dropDownList(c, QStringLiteral("Nombre de copies (1 par défaut)"), 360, 6240, 3735, 315);
+    qualite = platform::dropDownList(c, QStringLiteral("Qualité d'impression (Normale par défaut)"), 360, 6720, 3735, 315);
     Line2 = separator(c, 7200, 4440);
 
     Image1 = printButtons(this, c, Commande2, 1200, 2400, 7440, 3960, 7560);

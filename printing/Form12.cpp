@@ -1,6 +1,7 @@
 #include "printing/Form12.h"
 
 #include "common/Module1.h"
+#include "platform/DropDown.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "printing/printwindow.h"
@@ -30,9 +31,9 @@ void Form12::buildControls()
     Etiquette2 = label(c, 3375, 360, 1155, 375);
     Etiquette5 = label(c, 2775, 780, 435, 330);
     Etiquette3 = label(c, 3375, 780, 1170, 375);
-    Listeepaisseur = dropDown(c, QStringLiteral("Epaisseur du trait plein (1 pixel par défaut)"), 615, 1860, 3375, 315);
-    copies = dropDown(c, QStringLiteral("Nombre de copies (1 par défaut)"), 615, 2340, 3375, 315);
-    qualite = dropDown(c, QStringLiteral("Qualité d'impression (Normale par défaut)"), 615, 2820, 3375, 315);
+    Listeepaisseur = platform::dropDownList(c, QStringLiteral("Epaisseur du trait plein (1 pixel par défaut)"), 615, 1860, 3375, 315);
+    copies = platform::dropDownList(c, QStringLiteral("Nombre de copies (1 par défaut)"), 615, 2340, 3375, 315);
+    qualite = platform::dropDownList(c, QStringLiteral("Qualité d'impression (Normale par défaut)"), 615, 2820, 3375, 315);
     Image1 = printButtons(this, c, Commande2, 975, 2295, 3435, 3855, 3435);
 
     connect(Listeepaisseur, &QComboBox::activated, this, [this] { Listeepaisseur_Click(); });

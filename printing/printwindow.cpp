@@ -1,7 +1,6 @@
 #include "printing/printwindow.h"
 
 #include "common/Module1.h"
-#include "platform/DropDown.h"
 #include "platform/Fonts.h"
 #include "platform/Icons.h"
 #include "platform/MessageBox.h"
@@ -20,17 +19,11 @@ QLabel* label(QWidget* parent, float left, float top, float width, float height)
     return platform::label(parent, QString(), left, top, width, height);
 }
 
-QComboBox* dropDown(QWidget* parent, const QString& prompt, float left, float top, float width, float height)
-{
-    return platform::dropDownList(parent, prompt, left, top, width, height);
-}
-
 void fillItems(QComboBox* box, const QStringList& items)
 {
     box->clear();
     box->addItems(items);
     box->setCurrentIndex(-1); // the prompt shows until an item is picked
-    platform::widenToShowText(box);
 }
 
 void fillWidths(QComboBox* box)
@@ -40,7 +33,6 @@ void fillWidths(QComboBox* box)
     for (int i = 2; i <= 10; ++i)
         box->addItem(QString::number(i) + QStringLiteral(" pixels"));
     box->setCurrentIndex(-1);
-    platform::widenToShowText(box);
 }
 
 void fillCopies(QComboBox* box) { fillItems(box, {"1", "2", "3", "4", "5"}); }

@@ -29,8 +29,6 @@ struct Frame;
 
 // A word-wrapped label, text at the top left, placed in twips.
 QLabel* label(QWidget* parent, float left, float top, float width, float height);
-// A drop-down list that shows `prompt` until an item is picked.
-QComboBox* dropDown(QWidget* parent, const QString& prompt, float left, float top, float width, float height);
 // The items, and no pick: the prompt shows.
 void fillItems(QComboBox* box, const QStringList& items);
 // The outline widths, "1 pixel (épaisseur par défaut)" to "10 pixels".

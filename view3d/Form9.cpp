@@ -25,7 +25,6 @@ QComboBox* dropDown(QWidget* parent, const QString& prompt, const QStringList& i
     QComboBox* x = platform::dropDownList(parent, prompt, l, t, w, h);
     x->addItems(items);
     x->setCurrentIndex(-1); // the prompt shows until an item is picked
-    platform::widenToShowText(x);
     return x;
 }
 
