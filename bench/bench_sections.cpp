@@ -96,6 +96,9 @@ void BM_CalculerLesSections(benchmark::State& state)
     f->Show();
     benchsupport::settle(f);
     int turn = 0;
+    // The handler's share and the paint's, in milliseconds per click.
+    using Clock = std::chrono::steady_clock;
+    double handlerMs = 0, paintMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Module1.repertoire = folders[turn];
@@ -103,9 +106,16 @@ void BM_CalculerLesSections(benchmark::State& state)
         f->Picture1->Cls();
         benchsupport::paintPending();
         state.ResumeTiming();
+        const Clock::time_point t0 = Clock::now();
         f->Command2_Click();
+        const Clock::time_point t1 = Clock::now();
         benchsupport::paintPending();
+        handlerMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        paintMs += std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
     }
+    const double clicks = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["handler_ms"] = handlerMs / clicks;
+    state.counters["paint_ms"] = paintMs / clicks;
     if (Module1.calculfait != "oui")
         state.SkipWithError("the calculation did not run");
     state.counters["width_px"] = f->Picture1->width();

@@ -15,8 +15,20 @@
 #include <system_error>
 #include <type_traits>
 
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace records {
 namespace {
+
+#if defined(Q_OS_UNIX)
+constexpr bool kPosixFiles = true;
+#else
+constexpr bool kPosixFiles = false;
+#endif
 
 // Significant digits of the written form: 4-byte float, 8-byte float.
 constexpr int kFloatDigits = 7;
@@ -382,6 +394,16 @@ RecordWriter::RecordWriter(const QString& path, OpenMode mode)
         ok_ = f->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
         saveCopy_ = true;
         file_ = std::move(f);
+    } else if (mode == OpenMode::Write && kPosixFiles) {
+        // The calculation writes some thirty working files at a click: on
+        // a POSIX system, by the system calls themselves, which a file
+        // object would make twice as many.
+        const QByteArray name = QFile::encodeName(path);
+        fd_ = name.isEmpty() ? -1 : ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        ok_ = fd_ >= 0;
+        truncated_ = true;
+        if (ok_)
+            return;
     } else if (mode == OpenMode::Write || mode == OpenMode::Append) {
         auto f = std::make_unique<QFile>(path);
         const auto flags = (mode == OpenMode::Write ? QIODevice::ReadWrite : QIODevice::WriteOnly | QIODevice::Append)
@@ -396,7 +418,7 @@ RecordWriter::RecordWriter(const QString& path, OpenMode mode)
 
 RecordWriter::~RecordWriter() { close(); }
 
-bool RecordWriter::isOpen() const { return file_ != nullptr; }
+bool RecordWriter::isOpen() const { return file_ != nullptr || fd_ >= 0; }
 bool RecordWriter::ok() const { return ok_; }
 QString RecordWriter::path() const { return path_; }
 
@@ -441,6 +463,24 @@ void RecordWriter::endRecord()
 
 void RecordWriter::writePending()
 {
+#if defined(Q_OS_UNIX)
+    if (fd_ >= 0 && ok_ && !pending_.empty()) {
+        const char* p = pending_.data();
+        size_t left = pending_.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd_, p, left);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok_ = false;
+                break;
+            }
+            p += n;
+            left -= size_t(n);
+            written_ += n;
+        }
+    }
+#endif
     if (file_ && ok_ && !pending_.empty()) {
         if (file_->write(pending_.data(), qint64(pending_.size())) == qint64(pending_.size()))
             written_ += qint64(pending_.size());
@@ -452,6 +492,19 @@ void RecordWriter::writePending()
 
 bool RecordWriter::close()
 {
+#if defined(Q_OS_UNIX)
+    if (fd_ >= 0) {
+        if (recordOpen_)
+            endRecord();
+        writePending();
+        ok_ = ok_ && ::ftruncate(fd_, off_t(written_)) == 0;
+        ok_ = ::close(fd_) == 0 && ok_;
+        fd_ = -1;
+        if (!ok_)
+            QFile::remove(path_);
+        return ok_;
+    }
+#endif
     if (!file_)
         return ok_;
     if (recordOpen_)

@@ -80,6 +80,7 @@ public:
 
 private:
     std::unique_ptr<QFileDevice> file_;
+    int fd_ = -1; // a working file written by the system's own calls
     bool saveCopy_ = false;
     QString path_;
     void writePending();

@@ -16,19 +16,55 @@
 #include <cmath>
 #include <system_error>
 
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace records::plain {
 
 // The whole of a file in one read, without the buffer of a stream; false
-// when it cannot be opened.
+// when it cannot be opened. On a POSIX system the file is opened and read
+// by the system calls themselves: the calculation reads some eighty files
+// at a click, and a file object costs more than the reading of one.
 inline bool wholeFile(const QString& path, QByteArray& out)
 {
     out.clear();
+#if defined(Q_OS_UNIX)
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = name.isEmpty() ? -1 : ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    const qint64 size = qint64(st.st_size);
+    // Far larger than any file the program writes: nothing is read, and the
+    // readers then refuse it as they refuse a short file.
+    if (size > 0 && size <= RecordReader::kMaxFileSize) {
+        out.resize(qsizetype(size));
+        qint64 got = 0;
+        while (got < size) {
+            const ssize_t n = ::read(fd, out.data() + got, size_t(size - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        out.resize(qsizetype(got));
+    }
+    ::close(fd);
+    return true;
+#else
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     const qint64 size = f.size();
-    // Far larger than any file the program writes: nothing is read, and the
-    // readers then refuse it as they refuse a short file.
     if (size > RecordReader::kMaxFileSize)
         return true;
     if (size > 0) {
@@ -37,6 +73,7 @@ inline bool wholeFile(const QString& path, QByteArray& out)
         out.resize(qsizetype(std::max<qint64>(0, n)));
     }
     return true;
+#endif
 }
 
 // The records reader for a file whose plain reading failed: on the bytes

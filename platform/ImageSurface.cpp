@@ -215,9 +215,12 @@ inline void setSegment(QRgb* bits, qsizetype stride, int w, int h, double x0, do
     QRgb* p = bits + iy0 * stride + ix0;
     int err = dx + dy;
     bool painted = false;
-    // Bresenham's steps: one pixel per step along the longer axis.
+    // Bresenham's steps: one pixel per step along the longer axis. Pixels
+    // are read only until one differs: read, they cost more than they are
+    // set, the rows of a large drawing lying far apart in memory.
     for (int n = std::max(dx, -dy);; --n) {
-        painted |= *p != c;
+        if (!painted)
+            painted = *p != c;
         *p = c;
         if (n == 0)
             break;

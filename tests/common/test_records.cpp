@@ -2,6 +2,7 @@
 #include "common/records.h"
 #include "common/sectionfile.h"
 #include "common/tracefiles.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnv.h"
 
 #include <QElapsedTimer>
@@ -353,6 +354,30 @@ TEST_F(WorkFolderTest, RecordsOpenModes)
     EXPECT_FALSE(missing.ok());
     EXPECT_TRUE(missing.atEnd());
     EXPECT_FALSE(missing.f4(f));
+}
+
+TEST_F(WorkFolderTest, AWorkingFileWrittenOverALongerOneIsCutOrGoneWhenTheDiskFills)
+{
+    writeAll("w.dat", QByteArray(9000, 'x'));
+    {
+        RecordWriter w(path("w.dat"), OpenMode::Write);
+        w.f4(1.5f).f8(2.25);
+        w.endRecord();
+        EXPECT_TRUE(w.close());
+    }
+    EXPECT_EQ(readAll("w.dat"), QByteArray(" 1.5  2.25 \r\n")); // nothing left of the old content
+    writeAll("w.dat", QByteArray(9000, 'x'));
+    {
+        FileSizeLimit full(4096); // the disk fills part way
+        RecordWriter w(path("w.dat"), OpenMode::Write);
+        for (int k = 0; k < 2000; ++k) {
+            w.f8(1.0 / 3.0).f8(2.0 / 3.0);
+            w.endRecord();
+        }
+        EXPECT_FALSE(w.close());
+        EXPECT_FALSE(w.ok());
+    }
+    EXPECT_FALSE(QFile::exists(path("w.dat"))); // no half-written working file
 }
 
 TEST(RecordsWriter, DiskFullIsReported)
