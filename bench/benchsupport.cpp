@@ -26,6 +26,8 @@ QString offscreenScreenFile()
         const QString p = QDir::temp().filePath(QStringLiteral("fuselage-bench-screen-%1.json")
                                                     .arg(QCoreApplication::applicationPid()));
         QFile f(p);
+        // Gone with the run: a run leaves nothing in the temporary folder.
+        std::atexit([] { QFile::remove(offscreenScreenFile()); });
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             f.write(R"({"windowFrameMargins": true, "screens": [{"name": "fullhd", "x": 0, "y": 0,
                        "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");

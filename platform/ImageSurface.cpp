@@ -3,6 +3,7 @@
 #include "platform/Surface.h"
 
 #include "platform/Twips.h"
+#include "platform/vectorstate.h"
 
 #include <QPainter>
 
@@ -258,6 +259,9 @@ void ImageSurface::paintLineBatch(const std::vector<QPointF>& pts, bool chained,
                 touched(QRectF(pts[i - 1], pts[i]).normalized());
         return;
     }
+    // The toolkit's painter may have left the vector registers in use: the
+    // segments' coordinates are floating-point arithmetic.
+    vectorstate::clearUpper();
     // The painter kept open on the image paints straight into the same pixels.
     QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
     const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
