@@ -242,6 +242,30 @@ inline void setSegment(QRgb* bits, qsizetype stride, int w, int h, double x0, do
         tiles.mark(std::min(ix0, ix1), std::min(iy0, iy1), std::max(ix0, ix1), std::max(iy0, iy1));
 }
 
+// A segment reads its first pixels to know whether it changes any, and
+// the rows of a large drawing lie far apart in memory: each such read
+// would wait for the memory. The pixels around the start of the segment
+// some segments ahead are asked for beforehand (only a hint: the pixels
+// set are the same).
+constexpr size_t kPrefetchSegments = 8;
+inline void prefetchStart(const QRgb* bits, qsizetype stride, int w, int h, const QPointF& start)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    const double x = start.x(), y = start.y();
+    if (!(x >= 0 && y >= 0 && x < w && y < h))
+        return;
+    const qsizetype row = qsizetype(y);
+    const QRgb* p = bits + row * stride + qsizetype(x);
+    __builtin_prefetch(p, 1);
+    if (row > 0)
+        __builtin_prefetch(p - stride, 1);
+    if (row + 1 < h)
+        __builtin_prefetch(p + stride, 1);
+#else
+    (void)bits, (void)stride, (void)w, (void)h, (void)start;
+#endif
+}
+
 } // namespace
 
 void ImageSurface::paintLineBatch(const std::vector<QPointF>& pts, bool chained, int rgb)
@@ -268,8 +292,12 @@ void ImageSurface::paintLineBatch(const std::vector<QPointF>& pts, bool chained,
     const QRgb c = toQColor(rgb).rgb();
     const int w = image_.width(), h = image_.height();
     const size_t step = chained ? 1 : 2;
-    for (size_t i = 1; i < pts.size(); i += step)
+    for (size_t i = 1; i < pts.size(); i += step) {
+        const size_t ahead = i + kPrefetchSegments * step;
+        if (ahead < pts.size())
+            prefetchStart(bits, stride, w, h, pts[ahead - 1]);
         setSegment(bits, stride, w, h, pts[i - 1].x(), pts[i - 1].y(), pts[i].x(), pts[i].y(), c, tiles_);
+    }
 }
 
 bool ImageSurface::paintPoint(const QPointF& centre, int width, int rgb)
