@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
+#include <type_traits>
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
@@ -86,6 +88,55 @@ inline RecordReader fallbackReader(const QString& path, const QByteArray& bytes)
 
 inline bool isGap(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// A number of few digits, as the writer writes nearly all of them
+// ("-12.5", " .000979745", a counter), read exactly without the general
+// conversion: the digits as one whole number w and a power of ten 10^k
+// (k ≤ 22) are both exact doubles, and one division rounds w / 10^k
+// correctly. A 4-byte value takes only whole numbers, exact in a float. False
+// for anything else (more digits, an exponent, a text...), left to
+// std::from_chars; `stop` is where the number ends.
+template <class T> bool fewDigits(const char* q, const char* end, T& v, const char*& stop)
+{
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = q < end && *q == '-';
+    if (negative)
+        ++q;
+    std::uint64_t w = 0;
+    int digits = 0, significant = 0, decimals = 0;
+    bool point = false;
+    for (; q < end; ++q) {
+        const char c = *q;
+        if (c >= '0' && c <= '9') {
+            w = w * 10 + std::uint64_t(c - '0');
+            ++digits;
+            significant += (w != 0);
+            decimals += point;
+            if (significant > 15)
+                return false;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0 || (q < end && !isGap(*q)))
+        return false; // no digit, or an exponent or other text follows
+    double value;
+    if constexpr (std::is_same_v<T, float>) {
+        if (decimals != 0 || w > (std::uint64_t(1) << 24))
+            return false;
+        value = double(w);
+    } else {
+        if (decimals > 22)
+            return false;
+        value = double(w) / kPow10[decimals];
+    }
+    v = T(negative ? -value : value);
+    stop = q;
+    return true;
+}
+
 // The next number after blanks and line ends; false, leaving p, when what
 // follows is not one plain number.
 template <class T> bool number(const char*& p, const char* end, T& v)
@@ -95,6 +146,8 @@ template <class T> bool number(const char*& p, const char* end, T& v)
         ++q;
     if (q >= end || *q == '+')
         return false;
+    if (fewDigits(q, end, v, p))
+        return true;
     T read{};
     const std::from_chars_result r = std::from_chars(q, end, read);
     if (r.ec != std::errc() || !std::isfinite(read) || (r.ptr < end && !isGap(*r.ptr)))

@@ -1,5 +1,6 @@
 #include "common/perspfile.h"
 #include "common/records.h"
+#include "common/records_plain.h"
 #include "common/sectionfile.h"
 #include "common/tracefiles.h"
 #include "support/FileSizeLimit.h"
@@ -11,9 +12,11 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace records;
@@ -420,6 +423,66 @@ TEST_F(WorkFolderTest, RecordsDeleteByExactName)
     deleteFile(path("Z 0.dat"));
     EXPECT_FALSE(exists("Z 0.dat"));
     EXPECT_TRUE(exists("Z 1.dat"));
+}
+
+// The plain readers take every number exactly as std::from_chars takes it:
+// the same success, the same value to the bit, the same end.
+template <class T> void expectReadAsFromChars(const std::string& text)
+{
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const char* p = begin;
+    T fast{};
+    const bool ok = records::plain::number(p, end, fast);
+    // The reference: blanks skipped, no '+', std::from_chars, a finite
+    // value, then a blank or the end.
+    const char* q = begin;
+    while (q < end && records::plain::isGap(*q))
+        ++q;
+    T ref{};
+    const std::from_chars_result r = q < end && *q != '+' ? std::from_chars(q, end, ref)
+                                                          : std::from_chars_result{q, std::errc::invalid_argument};
+    const bool refOk = r.ec == std::errc() && std::isfinite(ref) && (r.ptr == end || records::plain::isGap(*r.ptr));
+    ASSERT_EQ(ok, refOk) << text;
+    if (ok) {
+        using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>;
+        EXPECT_EQ(std::bit_cast<Bits>(fast), std::bit_cast<Bits>(ref)) << text;
+        EXPECT_EQ(p, r.ptr) << text;
+    } else {
+        EXPECT_EQ(p, begin) << text;
+    }
+}
+
+TEST(PlainNumbers, ReadExactlyAsTheGeneralConversion)
+{
+    const char* const table[] = {"0", "-0", " 7 ", "5.", ".5", "-.5", " .000979745 ", "-12.5\r\n", "10.50",
+                                 "123456789012345", "1234567890123456", "0.123456789012345", "9007199254740993",
+                                 "16777216", "16777217", "-16777217", "3.4028235E+38", "1.5E+07", "1e5", ".",
+                                 "-", "+3", "abc", "1.2.3", "12a", "0000000000000000000000001",
+                                 "0.0000000000000000000001", "1.00000000000000000000001", "nan", "inf"};
+    for (const char* t : table) {
+        expectReadAsFromChars<double>(t);
+        expectReadAsFromChars<float>(t);
+    }
+    // Numbers as the writer writes them, and decimals of up to seventeen
+    // digits with the point anywhere.
+    std::mt19937_64 gen(20261219);
+    std::uniform_real_distribution<double> mag(-12, 6);
+    std::uniform_int_distribution<int> count(1, 17), coin(0, 1);
+    for (int n = 0; n < 100000; ++n) {
+        const double v = (coin(gen) ? -1 : 1) * std::pow(10.0, mag(gen));
+        expectReadAsFromChars<double>(numberText(v).toStdString());
+        expectReadAsFromChars<float>(numberText(float(v)).toStdString());
+        std::string digits;
+        const int k = count(gen);
+        for (int i = 0; i < k; ++i)
+            digits += char('0' + int(gen() % 10));
+        digits.insert(size_t(int(gen() % unsigned(k + 1))), ".");
+        if (coin(gen))
+            digits.insert(0, "-");
+        expectReadAsFromChars<double>(digits);
+        expectReadAsFromChars<float>(digits);
+    }
 }
 
 TEST(RecordsNumber, LeadingNumber)
