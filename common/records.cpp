@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -37,7 +38,7 @@ constexpr int kDoubleDigits = 15;
 // |v| = d1.d2d3... × 10^exponent, with the fewest digits (at most maxDigits)
 // that read back as v in its own type.
 struct Decimal {
-    char digits[24];
+    char digits[32]; // room for copies of 16 bytes from any digit on
     int count = 0;
     int exponent = 0;
 };
@@ -163,6 +164,18 @@ bool decimal15(double v, Decimal& d)
     return false;
 }
 
+// Copies `count` digits (at most 16) as 16 bytes of fixed size, which the
+// compiler moves at once rather than through a call: the characters past
+// the digits are written over next or lie past the number's end, within
+// the 48 chars of the output and the 32 of the digits.
+inline void copyDigits(char* out, const char* digits, int count)
+{
+    if (count <= 16)
+        std::memcpy(out, digits, 16);
+    else
+        std::memcpy(out, digits, size_t(count));
+}
+
 // The written form without its trailing blank, into out (at least 48
 // chars); returns its length. The exponent form is used when the decimal
 // exponent is below -4 or reaches the precision, as BASIC prints numbers:
@@ -223,20 +236,20 @@ int numberChars(T v, int precision, char* out)
     } else if (x >= 0) {
         // The whole part, then the point and the rest of the digits, if any.
         const int whole = std::min(n, x + 1);
-        std::memcpy(out + k, d.digits, size_t(whole));
+        copyDigits(out + k, d.digits, whole);
         k += whole;
         for (int i = n; i <= x; ++i)
             out[k++] = '0';
         if (n > x + 1) {
             out[k++] = '.';
-            std::memcpy(out + k, d.digits + x + 1, size_t(n - x - 1));
+            copyDigits(out + k, d.digits + x + 1, n - x - 1);
             k += n - x - 1;
         }
     } else {
         out[k++] = '.';
         for (int i = 0; i < -x - 1; ++i)
             out[k++] = '0';
-        std::memcpy(out + k, d.digits, size_t(n));
+        copyDigits(out + k, d.digits, n);
         k += n;
     }
     return k;
@@ -422,6 +435,26 @@ bool RecordWriter::isOpen() const { return file_ != nullptr || fd_ >= 0; }
 bool RecordWriter::ok() const { return ok_; }
 QString RecordWriter::path() const { return path_; }
 
+char* RecordWriter::room(std::size_t bytes)
+{
+    if (pendingSize_ + bytes > pendingCapacity_) {
+        const std::size_t capacity = std::max({2 * pendingCapacity_, pendingSize_ + bytes, std::size_t(16384)});
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        if (pendingSize_ > 0)
+            std::memcpy(grown.get(), pending_.get(), pendingSize_);
+        pending_ = std::move(grown);
+        pendingCapacity_ = capacity;
+    }
+    return pending_.get() + pendingSize_;
+}
+
+void RecordWriter::append(const std::string& bytes)
+{
+    if (!bytes.empty())
+        std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+    pendingSize_ += bytes.size();
+}
+
 template <typename T> RecordWriter& RecordWriter::number(T v, int precision)
 {
     recordOpen_ = true;
@@ -429,10 +462,11 @@ template <typename T> RecordWriter& RecordWriter::number(T v, int precision)
         ok_ = false; // nothing more is written; the file goes at the close
         return *this;
     }
-    char buf[48];
-    const int n = numberChars(v, precision, buf);
-    buf[n] = ' ';
-    pending_.append(buf, std::size_t(n) + 1);
+    // Formatted in place at the end of the records: no copy of the number.
+    char* out = room(48);
+    const int n = numberChars(v, precision, out);
+    out[n] = ' ';
+    pendingSize_ += std::size_t(n) + 1;
     return *this;
 }
 
@@ -441,32 +475,35 @@ RecordWriter& RecordWriter::f8(double v) { return number(v, kDoubleDigits); }
 
 RecordWriter& RecordWriter::i16(std::int16_t v)
 {
-    pending_ += numberText(v).toStdString() + ' ';
+    append(numberText(v).toStdString() + ' ');
     recordOpen_ = true;
     return *this;
 }
 
 RecordWriter& RecordWriter::text(const QString& t)
 {
-    pending_ += toWindows1252(t).toStdString();
+    append(toWindows1252(t).toStdString());
     recordOpen_ = true;
     return *this;
 }
 
 void RecordWriter::endRecord()
 {
-    pending_ += "\r\n";
+    char* out = room(2);
+    out[0] = '\r';
+    out[1] = '\n';
+    pendingSize_ += 2;
     recordOpen_ = false;
-    if (pending_.size() >= (1u << 20))
+    if (pendingSize_ >= (1u << 20))
         writePending();
 }
 
 void RecordWriter::writePending()
 {
 #if defined(Q_OS_UNIX)
-    if (fd_ >= 0 && ok_ && !pending_.empty()) {
-        const char* p = pending_.data();
-        size_t left = pending_.size();
+    if (fd_ >= 0 && ok_ && pendingSize_ > 0) {
+        const char* p = pending_.get();
+        size_t left = pendingSize_;
         while (left > 0) {
             const ssize_t n = ::write(fd_, p, left);
             if (n < 0 && errno == EINTR)
@@ -481,13 +518,13 @@ void RecordWriter::writePending()
         }
     }
 #endif
-    if (file_ && ok_ && !pending_.empty()) {
-        if (file_->write(pending_.data(), qint64(pending_.size())) == qint64(pending_.size()))
-            written_ += qint64(pending_.size());
+    if (file_ && ok_ && pendingSize_ > 0) {
+        if (file_->write(pending_.get(), qint64(pendingSize_)) == qint64(pendingSize_))
+            written_ += qint64(pendingSize_);
         else
             ok_ = false;
     }
-    pending_.clear();
+    pendingSize_ = 0;
 }
 
 bool RecordWriter::close()

@@ -85,7 +85,12 @@ private:
     QString path_;
     void writePending();
     template <typename T> RecordWriter& number(T v, int precision);
-    std::string pending_; // records not yet written: written in large blocks
+    // The records not yet written, written in large blocks; room(n) makes n
+    // bytes free past their end and gives the end.
+    std::unique_ptr<char[]> pending_;
+    std::size_t pendingSize_ = 0, pendingCapacity_ = 0;
+    char* room(std::size_t bytes);
+    void append(const std::string& bytes);
     bool recordOpen_ = false;
     bool truncated_ = false; // opened in write mode: cut to what was written at the end
     qint64 written_ = 0;
