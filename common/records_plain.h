@@ -102,26 +102,30 @@ template <class T> bool fewDigits(const char* q, const char* end, T& v, const ch
     const bool negative = q < end && *q == '-';
     if (negative)
         ++q;
+    // The digits before the point, then those after it, into one whole
+    // number (wrong once past nineteen digits, and then not used).
+    const char* const first = q;
     std::uint64_t w = 0;
-    int digits = 0, significant = 0, decimals = 0;
-    bool point = false;
-    for (; q < end; ++q) {
-        const char c = *q;
-        if (c >= '0' && c <= '9') {
-            w = w * 10 + std::uint64_t(c - '0');
-            ++digits;
-            significant += (w != 0);
-            decimals += point;
-            if (significant > 15)
-                return false;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+    while (q < end && unsigned(*q - '0') < 10)
+        w = w * 10 + std::uint64_t(*q++ - '0');
+    int digits = int(q - first), decimals = 0;
+    if (q < end && *q == '.') {
+        const char* const fraction = ++q;
+        while (q < end && unsigned(*q - '0') < 10)
+            w = w * 10 + std::uint64_t(*q++ - '0');
+        decimals = int(q - fraction);
+        digits += decimals;
     }
     if (digits == 0 || (q < end && !isGap(*q)))
         return false; // no digit, or an exponent or other text follows
+    if (digits > 15) {
+        // Leading zeros do not count among the digits that must be exact.
+        int zeros = 0;
+        for (const char* z = first; z < q && (*z == '0' || *z == '.'); ++z)
+            zeros += *z == '0';
+        if (digits - zeros > 15)
+            return false;
+    }
     double value;
     if constexpr (std::is_same_v<T, float>) {
         if (decimals != 0 || w > (std::uint64_t(1) << 24))
