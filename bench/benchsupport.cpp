@@ -78,12 +78,13 @@ QApplication* application()
     static char name[] = "fuselage_bench";
     static char* argv[] = {name, nullptr};
     if (!qApp) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            if (qEnvironmentVariableIsEmpty("DISPLAY"))
-                qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + offscreenScreenFile()).toLocal8Bit());
-            else
-                qputenv("QT_QPA_PLATFORM", "xcb");
-        }
+        // The offscreen platform asked for by name gets the full-HD screen
+        // too: its own default screen is 800 x 800.
+        const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
+        if (asked == "offscreen" || (asked.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY")))
+            qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + offscreenScreenFile()).toLocal8Bit());
+        else if (asked.isEmpty())
+            qputenv("QT_QPA_PLATFORM", "xcb");
         qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
         qInstallMessageHandler(quietPlatform);
         new QApplication(argc, argv);
