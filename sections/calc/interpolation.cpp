@@ -94,7 +94,7 @@ bool risesThroughout(const bezier::Coeffs<double>& x)
     return least > 1e-9 * (std::fabs(x.a) + std::fabs(x.b) + std::fabs(x.c) + 1);
 }
 
-size_t firstReach(const bezier::Coeffs<double>& x, size_t from, float station, bool rising)
+size_t firstReach(const bezier::Coeffs<double>& x, size_t from, float station, bool rising, size_t hint)
 {
     const Powers& pw = walkPowers();
     const size_t steps = pw.size();
@@ -102,12 +102,44 @@ size_t firstReach(const bezier::Coeffs<double>& x, size_t from, float station, b
     size_t i = from;
     if (rising) {
         // The integer part of X reaches xk exactly where X reaches ceil(xk).
-        // Every value passed over by the bisection lies below that by more
-        // than any rounding of the evaluation, so the scan that follows
-        // still finds the first value of the walk.
+        // Every value looked at and found below that by more than any
+        // rounding of the evaluation may be passed over, and every value
+        // before it (X rises), so the scan that follows from the last such
+        // value still finds the first value of the walk. lo − 1 is always
+        // such a value (or lo is `from`), hi a value at or above.
         const double margin = 1e-9 * (std::fabs(x.a) + std::fabs(x.b) + std::fabs(x.c) + std::fabs(x.d) + 1);
         const double below = std::ceil(xk) - margin;
         size_t lo = from, hi = steps;
+        // Near the hint (the index of the angle before, whose curve is
+        // nearly this one), by steps doubling away from it.
+        if (hint > from && hint < steps) {
+            if (at(x, pw, hint - 1) < below) {
+                lo = hint;
+                for (size_t step = 1;; step *= 2) {
+                    const size_t probe = lo - 1 + step;
+                    if (probe >= steps)
+                        break;
+                    if (at(x, pw, probe) >= below) {
+                        hi = probe;
+                        break;
+                    }
+                    lo = probe + 1;
+                }
+            } else {
+                hi = hint - 1;
+                for (size_t step = 1;; step *= 2) {
+                    if (hi < from + step) {
+                        break;
+                    }
+                    const size_t probe = hi - step;
+                    if (at(x, pw, probe) < below) {
+                        lo = probe + 1;
+                        break;
+                    }
+                    hi = probe;
+                }
+            }
+        }
         while (lo < hi) {
             const size_t mid = lo + (hi - lo) / 2;
             if (at(x, pw, mid) < below)
@@ -153,6 +185,8 @@ std::vector<StationPoints> computeSections(const Inputs& in)
     const Powers& pw = walkPowers();
     const size_t steps = pw.size();
     std::vector<double> radius(n);
+    // The index each station took at the angle before: the search's hint.
+    std::vector<size_t> previous(static_cast<size_t>(stations) + 1, 0);
 
     for (int j = 0; j <= 360; ++j) {
         const size_t jj = size_t(j);
@@ -188,9 +222,10 @@ std::vector<StationPoints> computeSections(const Inputs& in)
             const bool rising = risesThroughout(cx);
             size_t i = 0;
             while (k <= stations - 1 && double(xk[size_t(k)]) <= reach) {
-                i = firstReach(cx, i, xk[size_t(k)], rising);
+                i = firstReach(cx, i, xk[size_t(k)], rising, previous[size_t(k)]);
                 if (i >= steps)
                     break;
+                previous[size_t(k)] = i;
                 const double r = at(cr, pw, i);
                 out[size_t(k - 1)].x[jj] = r * cosT;
                 out[size_t(k - 1)].y[jj] = r * sinT;

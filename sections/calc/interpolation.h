@@ -59,9 +59,11 @@ const std::vector<double>& walkParameters();
 // The walk along one curve, from parameter index `from`: the index of the
 // first parameter value at which the integer part of X(t) is at least the
 // station's abscissa, or walkParameters().size() when none is. `rising`
-// (X increasing throughout, risesThroughout) lets it bisect first; the
-// index found is the one the plain walk finds.
-std::size_t firstReach(const bezier::Coeffs<double>& x, std::size_t from, float station, bool rising);
+// (X increasing throughout, risesThroughout) lets it search first, from
+// `hint` when one is given (an index near the one sought); the index found
+// is the one the plain walk finds, whatever the hint.
+std::size_t firstReach(const bezier::Coeffs<double>& x, std::size_t from, float station, bool rising,
+                       std::size_t hint = 0);
 bool risesThroughout(const bezier::Coeffs<double>& x);
 
 // Handles of interval n at angle j (P0 and P3 are the support points).

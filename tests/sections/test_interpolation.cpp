@@ -86,9 +86,15 @@ TEST(Interpolation, TheSearchFindsWhatThePlainWalkFinds)
         const size_t from = size_t(n % 3) * 400;
         // Stations on whole millimetres and at values the curve passes.
         for (float xk : {station(gen), std::round(station(gen)), float(std::floor(p0 + (p3 - p0) / 2))}) {
-            ASSERT_EQ(firstReach(c, from, xk, r), plain(c, from, xk))
+            const size_t expected = plain(c, from, xk);
+            ASSERT_EQ(firstReach(c, from, xk, r), expected)
                 << "curve " << p0 << " " << p1 << " " << p2 << " " << p3 << " station " << xk;
-            ASSERT_EQ(firstReach(c, from, xk, false), plain(c, from, xk));
+            ASSERT_EQ(firstReach(c, from, xk, false), expected);
+            // Whatever the hint: on the index, near it, far off, out of the walk.
+            const size_t near = expected < 2001 ? expected : 2000;
+            for (size_t hint : {size_t(0), from, from + 1, near, near + 1, near - std::min<size_t>(near, 3), near + 40,
+                                size_t(gen() % 2001), size_t(2000), size_t(2001), size_t(5000)})
+                ASSERT_EQ(firstReach(c, from, xk, r, hint), expected) << "hint " << hint;
         }
     }
     EXPECT_GT(rising, 1000);
