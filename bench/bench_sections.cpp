@@ -161,17 +161,24 @@ bool writeFile(const std::string& path, const std::string& header, float spacing
     return ::close(fd) == 0 && ok;
 }
 
+// A file in one read into `buf`: its size, or 0 when it cannot be read.
+size_t readWhole(const std::string& path, std::vector<char>& buf)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return 0;
+    buf.resize(1 << 17);
+    const ssize_t n = ::read(fd, buf.data(), buf.size());
+    ::close(fd);
+    return n > 0 ? size_t(n) : 0;
+}
+
 // Every number of a file, into `out`.
 bool readNumbers(const std::string& path, std::vector<char>& buf, std::vector<double>& out)
 {
     out.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    buf.resize(1 << 17);
-    const ssize_t n = ::read(fd, buf.data(), buf.size());
-    ::close(fd);
-    if (n <= 0)
+    const size_t n = readWhole(path, buf);
+    if (n == 0)
         return false;
     const char* p = buf.data();
     const char* end = p + n;
@@ -192,13 +199,8 @@ bool readNumbers(const std::string& path, std::vector<char>& buf, std::vector<do
 bool readFile(const std::string& path, std::vector<char>& buf, std::array<double, 361>& x,
               std::array<double, 361>& y)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    buf.resize(1 << 16);
-    const ssize_t n = ::read(fd, buf.data(), buf.size());
-    ::close(fd);
-    if (n <= 0)
+    const size_t n = readWhole(path, buf);
+    if (n == 0)
         return false;
     const char* p = buf.data();
     const char* end = p + n;

@@ -25,12 +25,6 @@
 namespace records {
 namespace {
 
-#if defined(Q_OS_UNIX)
-constexpr bool kPosixFiles = true;
-#else
-constexpr bool kPosixFiles = false;
-#endif
-
 // Significant digits of the written form: 4-byte float, 8-byte float.
 constexpr int kFloatDigits = 7;
 constexpr int kDoubleDigits = 15;
@@ -407,16 +401,16 @@ RecordWriter::RecordWriter(const QString& path, OpenMode mode)
         ok_ = f->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
         saveCopy_ = true;
         file_ = std::move(f);
-    } else if (mode == OpenMode::Write && kPosixFiles) {
+#if defined(Q_OS_UNIX)
+    } else if (mode == OpenMode::Write) {
         // The calculation writes some thirty working files at a click: on
         // a POSIX system, by the system calls themselves, which a file
-        // object would make twice as many.
+        // object would make twice as many. Cut to length at the close.
         const QByteArray name = QFile::encodeName(path);
         fd_ = name.isEmpty() ? -1 : ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         ok_ = fd_ >= 0;
-        truncated_ = true;
-        if (ok_)
-            return;
+        return;
+#endif
     } else if (mode == OpenMode::Write || mode == OpenMode::Append) {
         auto f = std::make_unique<QFile>(path);
         const auto flags = (mode == OpenMode::Write ? QIODevice::ReadWrite : QIODevice::WriteOnly | QIODevice::Append)

@@ -156,6 +156,14 @@ void ImageSurface::donePainting() { changed(); }
 
 namespace {
 
+// Whether the image's pixels are 32-bit colours that may be set straight
+// (the painter kept open on it paints into the same pixels).
+bool pixelsInReach(const QImage& image)
+{
+    const QImage::Format f = image.format();
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
 // Clips the segment to [0, w) x [0, h) (Liang-Barsky); false when nothing is left.
 bool clipSegment(double& x0, double& y0, double& x1, double& y1, double w, double h)
 {
@@ -272,15 +280,11 @@ void ImageSurface::paintLineBatch(const std::vector<QPointF>& pts, bool chained,
 {
     if (image_.isNull())
         return;
-    const QImage::Format f = image_.format();
-    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) {
+    const size_t step = chained ? 1 : 2;
+    if (!pixelsInReach(image_)) {
         Surface::paintLineBatch(pts, chained, rgb);
-        if (chained)
-            for (size_t i = 1; i < pts.size(); ++i)
-                touched(QRectF(pts[i - 1], pts[i]).normalized());
-        else
-            for (size_t i = 1; i < pts.size(); i += 2)
-                touched(QRectF(pts[i - 1], pts[i]).normalized());
+        for (size_t i = 1; i < pts.size(); i += step)
+            touched(QRectF(pts[i - 1], pts[i]).normalized());
         return;
     }
     // The toolkit's painter may have left the vector registers in use: the
@@ -291,7 +295,6 @@ void ImageSurface::paintLineBatch(const std::vector<QPointF>& pts, bool chained,
     const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     const QRgb c = toQColor(rgb).rgb();
     const int w = image_.width(), h = image_.height();
-    const size_t step = chained ? 1 : 2;
     for (size_t i = 1; i < pts.size(); i += step) {
         const size_t ahead = i + kPrefetchSegments * step;
         if (ahead < pts.size())
@@ -302,10 +305,7 @@ void ImageSurface::paintLineBatch(const std::vector<QPointF>& pts, bool chained,
 
 bool ImageSurface::paintPoint(const QPointF& centre, int width, int rgb)
 {
-    if (image_.isNull())
-        return false;
-    const QImage::Format f = image_.format();
-    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+    if (image_.isNull() || !pixelsInReach(image_))
         return false;
     // The pixels an aliased fill of the width x width square covers.
     const double half = width / 2.0;
@@ -365,9 +365,7 @@ void ImageSurface::clearDevice()
         // Outside the tiles painted since the last clear the image already
         // shows the background: a drawing on a large window is cleared, and
         // shown again, over its own tiles only.
-        const QImage::Format f = image_.format();
-        const bool direct =
-            f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+        const bool direct = pixelsInReach(image_);
         if (background_ != BackColor || !direct) {
             image_.fill(toQColor(BackColor));
             tiles_.markAll(TileMap::Dirty);

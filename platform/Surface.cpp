@@ -30,9 +30,19 @@ QColor toQColor(int rgb) { return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 
 Surface::Surface() = default;
 Surface::~Surface() = default;
 
-QPointF Surface::dev(float x, float y) const
+QPointF Surface::dev(float x, float y) const { return DeviceScale(*this)(x, y); }
+
+Surface::DeviceScale::DeviceScale(const Surface& s)
+    : sx(s.pixelsPerTwipX()), sy(s.pixelsPerTwipY()), ox(s.originX()), oy(s.originY())
 {
-    return QPointF((double(x) - originX()) * pixelsPerTwipX(), (double(y) - originY()) * pixelsPerTwipY());
+}
+
+void Surface::logLine(float x1, float y1, float x2, float y2, int color)
+{
+    DrawOp op;
+    op.kind = DrawOp::Kind::Line;
+    op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2; op.color = color;
+    record(std::move(op));
 }
 
 void Surface::record(DrawOp&& op)
@@ -120,18 +130,13 @@ void Surface::paintLineBatch(const std::vector<QPointF>& pts, bool chained, int 
 void Surface::Line(float x1, float y1, float x2, float y2, int color)
 {
     const int c = color < 0 ? ForeColor : color;
-    if (keepsLog()) {
-        DrawOp op;
-        op.kind = DrawOp::Kind::Line;
-        op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2; op.color = c;
-        record(std::move(op));
-    }
+    if (keepsLog())
+        logLine(x1, y1, x2, y2, c);
     if (DrawStyle != Invisible) {
-        // dev() for both ends, the device's scale asked once: a drawing is
-        // made of thousands of lines.
-        const double sx = pixelsPerTwipX(), sy = pixelsPerTwipY(), ox = originX(), oy = originY();
-        const QPointF a((double(x1) - ox) * sx, (double(y1) - oy) * sy);
-        const QPointF b((double(x2) - ox) * sx, (double(y2) - oy) * sy);
+        // The device's scale asked once for both ends: a drawing is made of
+        // thousands of lines.
+        const DeviceScale toDevice(*this);
+        const QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
         if (queueLine(a, b, c)) {
             // The widget repaints after the handler: one notice for each batch.
             if (pending_.size() == 2)
@@ -161,19 +166,14 @@ void Surface::Polyline(const float* x, const float* y, size_t count, int color)
             Line(x[i - 1], y[i - 1], x[i], y[i], c);
         return;
     }
-    if (keepsLog()) {
-        for (size_t i = 1; i < count; ++i) {
-            DrawOp op;
-            op.kind = DrawOp::Kind::Line;
-            op.x1 = x[i - 1]; op.y1 = y[i - 1]; op.x2 = x[i]; op.y2 = y[i]; op.color = c;
-            record(std::move(op));
-        }
-    }
+    if (keepsLog())
+        for (size_t i = 1; i < count; ++i)
+            logLine(x[i - 1], y[i - 1], x[i], y[i], c);
     // The points as Line takes them to the device.
-    const double sx = pixelsPerTwipX(), sy = pixelsPerTwipY(), ox = originX(), oy = originY();
-    QPointF a((double(x[0]) - ox) * sx, (double(y[0]) - oy) * sy);
+    const DeviceScale toDevice(*this);
+    QPointF a = toDevice(x[0], y[0]);
     for (size_t i = 1; i < count; ++i) {
-        const QPointF b((double(x[i]) - ox) * sx, (double(y[i]) - oy) * sy);
+        const QPointF b = toDevice(x[i], y[i]);
         queueLine(a, b, c);
         a = b;
     }

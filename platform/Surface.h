@@ -126,7 +126,14 @@ protected:
 
 private:
     void record(DrawOp&& op);
+    void logLine(float x1, float y1, float x2, float y2, int color);
     bool preparePen(QPainter& p, int rgb, bool lineLike);
+    // Twips to device pixels, the device's scale and origin asked once.
+    struct DeviceScale {
+        explicit DeviceScale(const Surface& s);
+        QPointF operator()(float x, float y) const { return QPointF((double(x) - ox) * sx, (double(y) - oy) * sy); }
+        double sx, sy, ox, oy;
+    };
     QPointF dev(float x, float y) const;
     // Queues a solid width-1 line; false when it must be painted at once.
     bool queueLine(const QPointF& a, const QPointF& b, int rgb);

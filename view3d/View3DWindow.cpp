@@ -25,7 +25,6 @@ void setLabelFont(QLabel* l, const QString& face, double points, bool bold)
     l->setFont(platform::mapFont(face, points, bold));
 }
 
-
 // The right edge of a label and a small gap, twips.
 float rightOf(const QLabel* l) { return leftTw(l) + widthTw(l) + 30; }
 
