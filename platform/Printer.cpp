@@ -85,6 +85,7 @@ struct Printer::Impl {
     bool failed = false;      // the output could not be opened: nothing is painted
     bool breakPending = false; // NewPage was asked: the next drawing starts a new sheet
     bool toFallback = false;  // no printer: written as a PDF in the fallback folder
+    bool onPrinter = false;   // a printer's sheet: imageable area, acceptance asked once sent
     QString file;             // the PDF file, when the document goes to one
     int orientation = 1;
     QPageSize::PageSizeId paper = QPageSize::A4;
@@ -96,7 +97,7 @@ struct Printer::Impl {
         if (painter.isActive())
             painter.end();
         device.reset();
-        started = failed = breakPending = toFallback = false;
+        started = failed = breakPending = toFallback = onPrinter = false;
         imageablePt = QRectF();
         file.clear();
     }
@@ -121,16 +122,26 @@ void Printer::setPaperSize(QPageSize::PageSizeId id) { paper_ = id; }
 void Printer::setOutputPdf(const QString& path)
 {
     outputPdf_ = path;
+    standInMargins_.reset();
     lastPages_.clear();
 }
-void Printer::clearOutputPdf() { outputPdf_.clear(); }
+void Printer::setPrinterStandIn(const QString& path, const QMarginsF& margins)
+{
+    setOutputPdf(path);
+    standInMargins_ = margins;
+}
+void Printer::clearOutputPdf()
+{
+    outputPdf_.clear();
+    standInMargins_.reset();
+}
 void Printer::setFallbackFolder(const QString& folder) { fallbackFolder_ = folder; }
 bool Printer::hasSystemPrinter() const { return !QPrinterInfo::defaultPrinter().isNull(); }
 bool Printer::available() const
 {
     if (statusProbe_)
         return statusProbe_() != PrinterStatus::Unavailable;
-    if (!outputPdf_.isEmpty())
+    if (!outputPdf_.isEmpty() && !standInMargins_)
         return true;
     return defaultPrinterStatus() != PrinterStatus::Unavailable;
 }
@@ -157,10 +168,12 @@ QSizeF Printer::printableTw() const
 {
     const Impl& d = *d_;
     if (d.started) {
-        if (d.device && d.device->outputFormat() == QPrinter::NativeFormat)
+        if (d.onPrinter)
             return d.imageablePt.size() * twipsPerPoint;
         return QSizeF(Width(), Height());
     }
+    if (standInMargins_)
+        return standInArea().size() * twipsPerPoint;
     if (!outputPdf_.isEmpty())
         return QSizeF(Width(), Height());
     // The next document goes to the system's printer: ask it for its margins.
@@ -170,6 +183,12 @@ QSizeF Printer::printableTw() const
     QPrinter probe(info, QPrinter::HighResolution);
     configure(probe, paper_, Orientation, PrintQuality, Copies);
     return imageableArea(probe.pageLayout()).size() * twipsPerPoint;
+}
+
+QRectF Printer::standInArea() const
+{
+    const QMarginsF m = standInMargins_.value_or(QMarginsF());
+    return imageableArea(QPageLayout(QPageSize(paper_), orientationOf(Orientation), m, QPageLayout::Point, m));
 }
 
 float Printer::ScaleWidth() const { return float(std::round(printableTw().width())); }
@@ -213,8 +232,9 @@ void Printer::begin()
     configure(p, d.paper, d.orientation, PrintQuality, Copies);
     const bool toFile = p.outputFormat() == QPrinter::PdfFormat;
     d.pixelsPerTwip = p.resolution() / 1440.0;
-    if (!toFile)
-        d.imageablePt = imageableArea(p.pageLayout());
+    d.onPrinter = !toFile || standInMargins_.has_value();
+    if (d.onPrinter)
+        d.imageablePt = toFile ? standInArea() : imageableArea(p.pageLayout());
     if (!d.painter.begin(&p)) {
         d.failed = true;
         msgBox(toFile ? QStringLiteral("Impression impossible : le fichier %1 ne peut pas être créé.")
@@ -226,7 +246,7 @@ void Printer::begin()
     // Lines and text as the printer draws them: no smoothing, which would
     // only slow a page of thousands of short lines.
     d.painter.setRenderHint(QPainter::Antialiasing, false);
-    if (!toFile) {
+    if (d.onPrinter) {
         // The origin is the corner of the printer's imageable area; the
         // painter keeps the shift from page to page.
         const double pixelsPerPoint = p.resolution() / 72.0;
@@ -281,10 +301,15 @@ bool Printer::EndDoc()
             ok = false;
         if (ok && !d.file.isEmpty() && QFileInfo(d.file).size() <= 0)
             ok = false;
-        lastFile_ = ok ? d.file : QString();
         if (!ok && !d.failed)
             msgBox(QStringLiteral("Impression impossible : le document n'a pas pu être terminé."),
                    MsgIcon::Exclamation, MsgButtons::Ok, printTitle);
+        // A queue that refuses jobs drops the document once sent.
+        if (ok && d.onPrinter && !lastJobAccepted()) {
+            ok = false;
+            sayPrinterUnavailable();
+        }
+        lastFile_ = ok ? d.file : QString();
         if (ok && d.toFallback)
             msgBox(QStringLiteral("Aucune imprimante n'est installée : le document a été enregistré dans le fichier %1")
                        .arg(QDir::toNativeSeparators(d.file)),

@@ -6,6 +6,7 @@
 #include "platform/PrinterStatus.h"
 #include "platform/Surface.h"
 
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QRectF>
@@ -13,6 +14,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPrinter;
@@ -51,13 +53,19 @@ public:
 
     void NewPage();
     // Sends the document; right after NewPage it adds no blank sheet.
-    // Returns false (after a French message) when it could not be printed.
+    // Returns false (after a French message) when it could not be printed,
+    // or when the print system did not accept it.
     bool EndDoc();
 
     // Where the document goes: an explicit PDF file (tests), or the system's
     // default printer, or a PDF in the fallback folder when there is none.
     // Setting a PDF file also forgets the log of the last document sent.
     void setOutputPdf(const QString& path);
+    // Tests: the document goes to the PDF file `path` as a printer whose
+    // minimum margins (points, upright sheet) are `margins` would print it:
+    // its origin at the corner of the imageable area, its printable area
+    // that area, its state and its acceptance asked of the print system.
+    void setPrinterStandIn(const QString& path, const QMarginsF& margins);
     void clearOutputPdf();
     void setFallbackFolder(const QString& folder);
     bool hasSystemPrinter() const;
@@ -90,12 +98,15 @@ protected:
 private:
     void begin();
     QSizeF printableTw() const;
+    // The stand-in printer's imageable area for the next document, points.
+    QRectF standInArea() const;
     // Ends the painting at the end of the program, without a message.
     static void atExit();
     struct Impl;
     std::unique_ptr<Impl> d_;
     QPageSize::PageSizeId paper_ = QPageSize::A4;
     QString outputPdf_;
+    std::optional<QMarginsF> standInMargins_; // the PDF file stands in for a printer
     QString fallbackFolder_;
     QString lastFile_;
     std::function<PrinterStatus()> statusProbe_;

@@ -120,6 +120,13 @@ Form10::Outcome Form10::printSections(const std::vector<PrintedSection>& section
         return Outcome::StayOpen;
     }
 
+    // Asked last, right before the sheets go: a queue that is stopped or
+    // refuses jobs would keep or drop them without a word.
+    if (!printpage::printerReady()) {
+        Image1->hide();
+        return Outcome::StayOpen;
+    }
+
     const ScaleLayout layout = scaleLayout(frame, N, sheet);
     platform::Printer& p = platform::printer();
     for (size_t j = 0; j < sections.size(); ++j) {
@@ -128,7 +135,12 @@ Form10::Outcome Form10::printSections(const std::vector<PrintedSection>& section
         if (series)
             p.NewPage();
     }
-    p.EndDoc();
+    // A document the print system did not take has been reported: the
+    // window stays for another try.
+    if (!p.EndDoc()) {
+        Image1->hide();
+        return Outcome::StayOpen;
+    }
     return Outcome::Done;
 }
 

@@ -38,8 +38,8 @@ public:
     void Listeepaisseur_Click();
     void copies_Click();
     void qualite_Click();
-    // 0 "Imprimer", 1 "Annuler". Every way out unloads the window: it must
-    // not be used afterwards.
+    // 0 "Imprimer", 1 "Annuler". Every way out but a printer that cannot
+    // take the pages unloads the window: it must not be used afterwards.
     void Commande2_Click(int Index);
 
     // The outline width this window shows; its prints are always black.
@@ -47,7 +47,10 @@ public:
 
 private:
     void buildControls();
-    void printTiled(const std::vector<sectionprint::PrintedSection>& sections, bool series);
+    // The frame, the grid and the pages; StayOpen when the printer could not
+    // take them (said), so the window stays for another try.
+    enum class Outcome { Done, StayOpen };
+    Outcome printTiled(const std::vector<sectionprint::PrintedSection>& sections, bool series);
     // Width back to 1, clock hidden, unload, printer origin back to (0, 0).
     void finish();
 

@@ -92,17 +92,20 @@ void Form12::Commande2_Click(int Index)
     showClock(Image1);
 
     std::vector<PrintedSection> sections;
-    if (series ? readSeries(sections) : readSingle(sections))
-        printTiled(sections, series);
+    if ((series ? readSeries(sections) : readSingle(sections))
+        && printTiled(sections, series) == Outcome::StayOpen) {
+        Image1->hide();
+        return;
+    }
     finish();
 }
 
-void Form12::printTiled(const std::vector<PrintedSection>& sections, bool series)
+Form12::Outcome Form12::printTiled(const std::vector<PrintedSection>& sections, bool series)
 {
     platform::Printer& p = platform::printer();
     Frame frame;
     if (!commonFrame(sections, series, frame))
-        return;
+        return Outcome::Done;
     // The grid steps by the printable area, so nothing falls between sheets.
     const auto printableW = std::int32_t(std::lround(p.ScaleWidth()));
     const auto printableH = std::int32_t(std::lround(p.ScaleHeight()));
@@ -112,8 +115,12 @@ void Form12::printTiled(const std::vector<PrintedSection>& sections, bool series
                              + QStringLiteral(" demanderait plus de ") + QString::number(kMaxPagesPerSection)
                              + QStringLiteral(" feuilles : elle n'est pas imprimée"),
                          MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Dessin trop grand"));
-        return;
+        return Outcome::Done;
     }
+    // Asked right before the pages go: a queue that is stopped or refuses
+    // jobs would keep or drop them without a word.
+    if (!printpage::printerReady())
+        return Outcome::StayOpen;
 
     // Every label of the print in the same face (only its size is the program's).
     p.FontName = QStringLiteral("Arial");
@@ -154,7 +161,13 @@ void Form12::printTiled(const std::vector<PrintedSection>& sections, bool series
             }
         }
     }
-    p.EndDoc();
+    // A document the print system did not take has been reported.
+    if (!p.EndDoc()) {
+        p.ScaleLeft = 0;
+        p.ScaleTop = 0;
+        return Outcome::StayOpen;
+    }
+    return Outcome::Done;
 }
 
 void Form12::finish()

@@ -19,6 +19,9 @@ using platform::setGeometryTw;
 
 namespace {
 
+// The keys of the larger printer's formats, in the order of its list.
+const char* const formatKeys[] = {"A4", "A3", "A2", "A1", "A0"};
+
 QComboBox* dropDown(QWidget* parent, const QString& prompt, const QStringList& items, float l, float t,
                     float w, float h)
 {
@@ -151,14 +154,19 @@ void Form9::copies_Click()
         nbcopies = std::int16_t(i + 1);
 }
 
+QString Form9::chosenFormat() const
+{
+    const int i = formatprinter->currentIndex();
+    return i >= 0 && i <= 4 ? QString::fromLatin1(formatKeys[i]) : QStringLiteral("absent");
+}
+
 void Form9::formatprinter_Click()
 {
-    static const char* const keys[] = {"A4", "A3", "A2", "A1", "A0"};
     const int i = formatprinter->currentIndex();
     if (i < 0 || i > 4)
         return;
     Module1.indexliste = float(i);
-    Module1.printformat = QString::fromLatin1(keys[i]);
+    Module1.printformat = QString::fromLatin1(formatKeys[i]);
 }
 
 void Form9::mode_Click()
@@ -182,6 +190,8 @@ void Form9::typeprinter_Click(int)
         formatprinter->hide();
     if (typeprinter[1]->isChecked()) {
         formatprinter->show();
+        // No format until one is picked: the list shows its prompt again.
+        formatprinter->setCurrentIndex(-1);
         Module1.printformat = QStringLiteral("absent");
     }
 }

@@ -56,6 +56,11 @@ public:
     void typeprinter_Click(int index);
     void Commande2_Click(int index);
 
+    // The format key of the larger printer as this window's list shows it
+    // ("A4" to "A0", or "absent" before a pick): the printout uses it,
+    // whatever another print window wrote meanwhile into `printformat`.
+    QString chosenFormat() const;
+
     // True when the load found no 3D drawing to print.
     bool nothingToPrint() const { return nothingToPrint_; }
 

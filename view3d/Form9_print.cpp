@@ -83,8 +83,11 @@ bool Form9::print3D()
     pr.ScaleLeft = 0;
     pr.ScaleTop = 0;
 
+    // The format this window shows, not the shared key another print window
+    // may have changed since.
     const bool larger = typeprinter[1]->isChecked();
-    const printlayout::Page page = printlayout::pageFor(Option2[0]->isChecked(), larger, Module1.printformat);
+    const QString format = chosenFormat();
+    const printlayout::Page page = printlayout::pageFor(Option2[0]->isChecked(), larger, format);
     if (page.paper == printlayout::Paper::None) {
         platform::msgBox(QStringLiteral("Le format de l'imprimante n'a pas été défini"),
                          platform::MsgIcon::Exclamation, platform::MsgButtons::Ok, QStringLiteral("Format absent"));
@@ -94,14 +97,10 @@ bool Form9::print3D()
                                                          Module1.xmaxdessin, Module1.ymaxdessin);
     Module1.rapport = pl.r;
 
-    // A queue that is stopped, disabled or refusing jobs would keep the page
-    // for ever without a word: nothing is sent to it.
-    if (!pr.available()) {
-        platform::msgBox(QStringLiteral("Impression impossible ! L'imprimante n'est pas alimentée ou indisponible"),
-                         platform::MsgIcon::Exclamation, platform::MsgButtons::Ok,
-                         QStringLiteral("Périphérique indisponible"));
+    // A queue that is stopped, disabled or refusing jobs would keep or drop
+    // the page without a word: nothing is sent to it.
+    if (!printpage::printerReady())
         return false;
-    }
 
     const bool squelette = Module1.style3d == QLatin1String("squelette");
     const bool cache = Module1.style3d == QLatin1String("cache");
@@ -126,7 +125,7 @@ bool Form9::print3D()
     Image1->show();
     Image1->repaint();
     // The A4 printer's page does not depend on the format key.
-    printpage::preparePrinter(larger ? printpage::paperOf(Module1.printformat) : QPageSize::A4, orientation,
+    printpage::preparePrinter(larger ? printpage::paperOf(format) : QPageSize::A4, orientation,
                               nbcopies, qualiteimpression, Module1.repertoire);
 
     const bool colour = Option1[1]->isChecked();

@@ -29,4 +29,12 @@ void preparePrinter(QPageSize::PageSizeId paper, int orientation, int copies, in
         p.setFallbackFolder(workFolder);
 }
 
+bool printerReady()
+{
+    if (platform::printer().available())
+        return true;
+    platform::sayPrinterUnavailable();
+    return false;
+}
+
 } // namespace printpage

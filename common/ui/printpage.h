@@ -1,6 +1,7 @@
 #pragma once
 // Printer page routines shared by the print windows: the paper a format key
-// names, and the settings a print gives the printer before its first page.
+// names, the settings a print gives the printer before its first page, and
+// the printer's state asked before anything is drawn.
 #include <QPageSize>
 #include <QString>
 
@@ -15,5 +16,9 @@ QPageSize::PageSizeId paperOf(const QString& printformat);
 // PDF goes to when the system has no printer (the working folder).
 void preparePrinter(QPageSize::PageSizeId paper, int orientation, int copies, int quality,
                     const QString& workFolder);
+
+// Whether the printer can take the document now; when it cannot, says so
+// ("Périphérique indisponible") and gives false: nothing is to be drawn.
+bool printerReady();
 
 } // namespace printpage

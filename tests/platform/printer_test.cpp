@@ -163,6 +163,44 @@ TEST_F(PrinterTest, OriginAndTwipsLandWhereTheyShouldOnTheSheet)
     EXPECT_FALSE(dark(80, 72));
 }
 
+// A printer prints nothing outside its imageable area: the origin is that
+// area's corner, and the printable size is the area's, on every page.
+TEST_F(PrinterTest, OnAPrinterTheOriginIsTheCornerOfItsImageableArea)
+{
+    platform::PrintSystemAnswers answers;
+    answers.lastRequestStatus = [] { return 0; }; // the print server took the job
+    platform::setPrintSystemAnswers(answers);
+    const QMarginsF minimum(36, 72, 18, 18); // points: half an inch left, one inch at the top
+    pr.setPrinterStandIn(path("out.pdf"), minimum);
+    EXPECT_FLOAT_EQ(pr.ScaleWidth(), (595 - 36 - 18) * 20); // A4 is 595 x 842 points
+    EXPECT_FLOAT_EQ(pr.ScaleHeight(), (842 - 72 - 18) * 20);
+    // The same thick line, one to two inches from the origin, on two pages.
+    for (int page = 0; page < 2; ++page) {
+        pr.DrawWidth = 10;
+        pr.Line(1440, 1440, 2880, 1440, RGB(0, 0, 0));
+        pr.NewPage();
+    }
+    EXPECT_FLOAT_EQ(pr.ScaleWidth(), (595 - 36 - 18) * 20); // the document's own area too
+    ASSERT_TRUE(pr.EndDoc());
+    platform::setPrintSystemAnswers({});
+
+    QProcess p;
+    p.start("pdftoppm", {"-r", "72", "-png", path("out.pdf"), path("page")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    for (const char* file : {"page-1.png", "page-2.png"}) {
+        SCOPED_TRACE(file);
+        const QImage img(path(file));
+        ASSERT_FALSE(img.isNull());
+        // At 72 dpi: the line on row 72 + 72 from x 36 + 72 to 36 + 144.
+        auto dark = [&](int x, int y) { return qGray(img.pixel(x, y)) < 128; };
+        EXPECT_TRUE(dark(112, 144));
+        EXPECT_TRUE(dark(176, 144));
+        EXPECT_FALSE(dark(190, 144));
+        EXPECT_FALSE(dark(100, 144));
+        EXPECT_FALSE(dark(140, 72 + 36));
+    }
+}
+
 TEST_F(PrinterTest, ThousandsOfLinesOnAPageAtEveryQuality)
 {
     for (int quality : {-1, -3, -4}) {

@@ -6,6 +6,7 @@
 #include "view3d/Form6.h"
 #include "view3d/Form7.h"
 #include "view3d/Form9.h"
+#include "printing/Form10.h"
 #include "common/perspfile.h"
 #include "view3d/calc/printlayout.h"
 #include "view3d/calc/projection.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 using platform::DrawOp;
@@ -124,6 +126,7 @@ TEST_F(Print3DTest, SettingsAtLoadAndFromTheLists)
     f->typeprinter[1]->setChecked(true);
     f->typeprinter_Click(1);
     EXPECT_EQ(Module1.printformat, "absent");
+    EXPECT_EQ(f->formatprinter->currentIndex(), -1); // the list shows no format either
 
     pick(f->mode, 0);
     f->mode_Click();
@@ -302,9 +305,10 @@ TEST_F(Print3DTest, RefusalsLeaveTheWindowOpenAndPrintNothing)
     EXPECT_EQ(rec.messages[0].title, QStringLiteral("Format absent"));
     EXPECT_TRUE(forms::loaded<Form9>());
 
-    // A key of the section print window is no format of this page table.
-    Module1.printformat = "210";
+    // A key left in the shared setting is no pick of this window's list.
+    Module1.printformat = "A3";
     f->Commande2_Click(0);
+    ASSERT_TRUE(forms::loaded<Form9>());
     EXPECT_EQ(rec.messages.size(), 2u);
 
     // A missing or short persp.tmp is refused rather than printed as captions alone.
@@ -321,6 +325,39 @@ TEST_F(Print3DTest, RefusalsLeaveTheWindowOpenAndPrintNothing)
     EXPECT_EQ(rec.messages.size(), 4u);
     EXPECT_FALSE(exists("refused.pdf"));
     EXPECT_TRUE(f->Image1->isHidden());
+}
+
+// The section print window writes its own key into the shared setting; the
+// 3D printout still prints the format its own list shows.
+TEST_F(Print3DTest, PrintsTheFormatItsListShowsAfterTheSectionPrintWindowPickedAnother)
+{
+    MessageRecorder rec;
+    drawIn<Form6>(30, 20);
+    Form9* f = printWindow("a3.pdf");
+    f->typeprinter[1]->setChecked(true);
+    f->typeprinter_Click(1);
+    pick(f->formatprinter, 1); // "A3"
+    f->formatprinter_Click();
+
+    Form10* sections = forms::get<Form10>();
+    sections->Show();
+    sections->Option1[1]->setChecked(true); // "Imprimante de format supérieur"
+    sections->Option1_Click(1);
+    pick(sections->typeprinter, 2); // "A2 portrait"
+    sections->typeprinter_Click();
+    ASSERT_EQ(Module1.printformat, "210");
+
+    f->Commande2_Click(0);
+    EXPECT_TRUE(rec.messages.empty()) << (rec.messages.empty() ? std::string() : rec.messages[0].text.toStdString());
+    EXPECT_FALSE(forms::loaded<Form9>());
+    const PdfInfo info = pdfInfo(path("a3.pdf"));
+    EXPECT_EQ(info.pages, 1);
+    EXPECT_NEAR(info.width, mmToPoints(420), 1.5); // A3, horizontal drawing
+    EXPECT_NEAR(info.height, mmToPoints(297), 1.5);
+    // The section print window keeps its own pick.
+    ASSERT_TRUE(forms::loaded<Form10>());
+    EXPECT_EQ(sections->chosenFormat(), "210");
+    EXPECT_EQ(sections->typeprinter->currentText(), "A2 portrait");
 }
 
 // A printer that is there but cannot print (a queue stopped, disabled or
