@@ -11,6 +11,8 @@
 #include "view3d/Form7.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -87,6 +89,39 @@ bool loaded(char window)
     return false;
 }
 
+// Counts the requests to end that reach the application, as they come.
+class QuitWatch : public QObject {
+public:
+    QuitWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~QuitWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int requests = 0;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* e) override
+    {
+        if (target == QCoreApplication::instance() && e->type() == QEvent::Quit)
+            ++requests;
+        return false;
+    }
+};
+
+constexpr int kStillRunning = 7;
+
+// Runs `road` from the event loop, as a click runs its handler: the loop
+// gives 0 when the program was asked to end, kStillRunning when it was still
+// running a moment later.
+int runFromTheEventLoop(const std::function<void()>& road)
+{
+    QTimer later;
+    later.setSingleShot(true);
+    QObject::connect(&later, &QTimer::timeout, [] { QCoreApplication::exit(kStillRunning); });
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] {
+        road();
+        later.start(500); // from the road's end, however slow the road was
+    });
+    return QCoreApplication::exec();
+}
+
 } // namespace
 
 TEST_F(LastWindowTest, TheLastWindowClosedByItsOwnButtonEndsTheProgram)
@@ -106,4 +141,47 @@ TEST_F(LastWindowTest, TheLastWindowClosedByItsOwnButtonEndsTheProgram)
             EXPECT_EQ(quitRequests, last ? 1 : 0) << order << ", after window " << windows[i];
         }
     }
+}
+
+// The program's own request to end: asked once the handler that closed the
+// last window has returned, and dropped when a window was shown meanwhile.
+TEST_F(LastWindowTest, TheEndIsAskedAfterTheHandlerAndNotWhenAWindowWasShownMeanwhile)
+{
+    forms::setQuitRequest({});
+    platform::MessageRecorder messages(platform::vbNo);
+    QuitWatch quit;
+    // The calculation window left last: the main window closed by "Quitter" first.
+    auto leaveTheCalculationWindowAlone = [] {
+        forms::get<Form1>()->Show();
+        forms::get<Form1>()->Command6->click(); // "Sections du fuselage"
+        forms::get<Form1>()->Command4->click(); // "Quitter"
+        settle();
+        ASSERT_TRUE(forms::loaded<Form2>());
+        ASSERT_FALSE(forms::loaded<Form1>());
+    };
+
+    leaveTheCalculationWindowAlone();
+    ASSERT_EQ(quit.requests, 0);
+    int duringTheHandler = -1;
+    EXPECT_EQ(runFromTheEventLoop([&] {
+                  forms::get<Form2>()->Command1->click(); // "Fermer", not saved: "Non"
+                  duringTheHandler = quit.requests;
+              }),
+              0)
+        << "the program goes on with no window";
+    EXPECT_EQ(duringTheHandler, 0) << "asked before the handler had returned";
+    EXPECT_EQ(quit.requests, 1);
+
+    leaveTheCalculationWindowAlone();
+    quit.requests = 0;
+    EXPECT_EQ(runFromTheEventLoop([] {
+                  forms::get<Form2>()->Command1->click();
+                  forms::get<Form1>()->Show(); // the main window is back before the loop runs on
+              }),
+              kStillRunning)
+        << "the program ended with the main window on screen";
+    EXPECT_EQ(quit.requests, 0);
+    EXPECT_TRUE(forms::loaded<Form1>() && forms::get<Form1>()->isVisible());
+
+    forms::setQuitRequest([this] { ++quitRequests; });
 }

@@ -59,6 +59,7 @@ TEST_F(TracingTest, ADamagedSupportListIsRefusedAtTheClickThatReadsIt)
         replaced(good, " 600 ", " 1E+39 "),             // beyond a 4-byte length
         " 0  0 \r\n" + good,                            // a doubled line
         replaced(good, " 2  600 \r\n", ""),             // a lost one
+        replaced(good, " 0  0 \r\n", " 0  5 \r\n"),     // a nose away from 0 mm
     };
     for (const QByteArray& bytes : damages) {
         SCOPED_TRACE(bytes.toStdString());

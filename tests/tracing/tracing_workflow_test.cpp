@@ -224,3 +224,28 @@ TEST_F(TracingTest, ChoiceBeforeTheFirstValidationLeavesTheValidationPossible)
     for (const auto& m : messages.messages)
         ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
 }
+
+// "Effacer tout" forgets that the contours of the last tracing were
+// validated: in the next tracing, a support section chosen before its own
+// first validation still leaves "Valider les contours" to click.
+TEST_F(TracingTest, EffacerToutForgetsTheValidationOfTheTracingBefore)
+{
+    importImages();
+    throughSide();
+    f->Command5->click(); // "Valider les contours"
+    ASSERT_TRUE(exists("ZSUP.tmp"));
+    f->Command3->click(); // "Effacer tout"
+    ASSERT_FALSE(exists("ZSUP.tmp"));
+
+    throughSide();
+    ASSERT_TRUE(f->Command5->isEnabled());
+    click1(1400 + 10, 1000); // 5 mm from Z 1
+    ASSERT_TRUE(forms::loaded<Form4>());
+    EXPECT_TRUE(f->Command5->isEnabled()) << "no contour of this tracing is validated yet";
+    forms::get<Form4>()->Command1->click(); // "Quitter"
+    f->Command5->click();
+    for (const char* name : {"ZSUP.tmp", "ZINF.tmp", "ZCOTE.tmp"})
+        EXPECT_EQ(segments(name).size(), 4u) << name;
+    for (const auto& m : messages.messages)
+        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+}
