@@ -115,7 +115,7 @@ bool Form4::openFor()
     if (open && geometryReady_ && laidOutFor_ == Module1.numappui)
         return true;
     Refusal refusal;
-    if (!readSectionGeometry(refusal) && refusal.closesEditor) {
+    if (!readSectionGeometry(refusal)) {
         refuseSection(refusal);
         return false;
     }
@@ -140,8 +140,7 @@ void Form4::refuseSection(const Refusal& refusal)
 {
     layoutMessageShown_ = true;
     // No editor without a drawing area is left open behind the message.
-    if (refusal.closesEditor)
-        forms::unloadLater<Form4>();
+    forms::unloadLater<Form4>();
     msgBox(refusal.text, MsgIcon::Exclamation, MsgButtons::Ok, refusal.title);
 }
 
@@ -191,8 +190,7 @@ bool Form4::readSectionGeometry(Refusal& refusal)
                    QStringLiteral("%1 %2. Son contour ne peut donc pas être dessiné. Pour la dessiner, recommencez "
                                   "le tracé des contours (« Effacer tout » dans la fenêtre principale) en cliquant %3, "
                                   "puis validez de nouveau les contours.")
-                       .arg(section, cause, where),
-                   true};
+                       .arg(section, cause, where)};
         return false;
     };
     const float h = roundTwoDecimals(m.hsup - m.hinf);
@@ -246,6 +244,10 @@ void Form4::Form_Resize()
     m.interpolation = QStringLiteral("bezier");
     m.etatforme = QStringLiteral("misenforme");
 
+    // What this opening drew so far stays on the section when the scale changes.
+    const bool sameSection = geometryReady_ && laidOutFor_ == m.numappui;
+    const AreaLayout before{m.echellesection, m.hsup};
+
     Refusal refusal;
     geometryReady_ = readSectionGeometry(refusal);
     laidOutFor_ = m.numappui;
@@ -266,7 +268,9 @@ void Form4::Form_Resize()
     setGeometryTw(Option1[1], l.marge, kOptionTop + kOptionHeight, optionWidth(Option1[1], kOption1Width),
                   kOptionHeight);
 
-    if (geometryReady_) {
+    if (geometryReady_ && sameSection && !(before == AreaLayout{m.echellesection, m.hsup})) {
+        carryDrawingToLayout(before);
+    } else if (geometryReady_) {
         // Nothing drawn yet in this opening: the area shows only the image and one axis line.
         if (m.compteur == 0) {
             Picture1->Cls();

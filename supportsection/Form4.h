@@ -8,6 +8,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
+#include "supportsection/calc/outlineediting.h"
 
 #include <QAction>
 #include <QLabel>
@@ -67,20 +68,23 @@ private:
     void connectControls();
     // What an opening resets, once the window is maximised.
     void startOpening();
-    // Layout steps. A support section that cannot be drawn is refused with
-    // the message the user then gets. Points not traced yet leave the editor
-    // open, as the choice opens it; a support section whose traced points
-    // give it no height or no width closes it.
+    // Layout steps. A support section that cannot be drawn (points not
+    // traced yet, or traced points that give it no height or no width) is
+    // refused with the message the user then gets, and the editor closes.
     struct Refusal {
         QString title;
         QString text;
-        bool closesEditor = false;
     };
     bool readSectionGeometry(Refusal& refusal);
     void refuseSection(const Refusal& refusal);
     void drawAxisLine(float toX);
     // Drawing steps
     QString drawingPath() const;
+    // The image and the drawing of this opening carried to a new layout of
+    // the same support section, so that they keep their place on it; then
+    // the area repainted.
+    void carryDrawingToLayout(const supportsection::AreaLayout& from);
+    void paintDrawnPoints(const supportfiles::Drawing& drawing);
     bool drawingKindMatches();
     void restartDrawing();
     void closeBezierOutline();

@@ -49,6 +49,58 @@ void Form4::restartDrawing()
     paintBackground();
 }
 
+void Form4::carryDrawingToLayout(const AreaLayout& from)
+{
+    Module1Vars& m = Module1;
+    const AreaLayout to{m.echellesection, m.hsup};
+    // The image was stretched over the area: it grows and shrinks with it.
+    const float ratio = float(double(to.echellesection) / double(from.echellesection));
+    m.largimagesection *= ratio;
+    m.hautimagesection *= ratio;
+    if (m.compteur == 0) {
+        paintBackground();
+        return;
+    }
+    const PointF last = toLayout({m.xprec, m.yprec}, from, to);
+    m.xprec = last.x;
+    m.yprec = last.y;
+    // A Bézier drawing keeps its points in twips of the area: the file is
+    // rewritten at the new scale, or the drawing starts anew.
+    supportfiles::Drawing d;
+    bool kept = supportfiles::readDrawing(drawingPath(), int(m.compteur), d);
+    if (kept && drawingKind_ == QLatin1String("bezier")) {
+        carryToLayout(d.records, from, to);
+        kept = supportfiles::writeDrawing(drawingPath(), d);
+    }
+    if (!kept) {
+        drawingFileProblem();
+        restartDrawing();
+        return;
+    }
+    paintBackground();
+    if (outlineClosed_)
+        tracebezier();
+    else
+        paintDrawnPoints(d);
+}
+
+void Form4::paintDrawnPoints(const supportfiles::Drawing& drawing)
+{
+    // As the clicks drew them: a circle on every point, a chord from the one before.
+    const Module1Vars& m = Module1;
+    Picture1->DrawWidth = 2;
+    PointF before;
+    for (const DrawingRecord& r : drawing.records) {
+        const PointF q = r.bezier ? PointF{r.px(3), r.py(3)}
+                                  : PointF{float(double(r.X) * double(m.echellesection)),
+                                           float((double(m.hsup) - double(r.Y)) * double(m.echellesection))};
+        Picture1->Circle(q.x, q.y, kPointRadius, kBlue);
+        if (&r != &drawing.records.front())
+            Picture1->Line(before.x, before.y, q.x, q.y, kBlue);
+        before = q;
+    }
+}
+
 void Form4::Picture1_MouseDown(int Button, int, float X, float Y)
 {
     Module1Vars& m = Module1;

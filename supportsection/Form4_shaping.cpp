@@ -11,6 +11,8 @@
 #include "supportsection/calc/outlineshaping.h"
 #include "tracing/Form1.h"
 
+#include <QFileInfo>
+
 using namespace platform;
 using namespace supportsection;
 
@@ -70,23 +72,32 @@ bool Form4::shapeOutline(QString& problem)
     m.absappui = d.absappui;
     m.compteur = m.nbpoints;
 
-    // The curves sampled densely, through temporaire.dat.
-    if (!supportfiles::writeSamples(sampleFile, sampleOutline(d.records, m.echellesection, m.hsup, m.pasboucle))) {
+    // A temporary file that could not be written, or does not read back
+    // what was written, gives nothing to shape from.
+    auto temporaryProblem = [&](const char* file) {
         removeTemporaries();
         problem = QStringLiteral("Le fichier temporaire %1 n'a pas pu être écrit dans le dossier de travail : le "
                                  "contour n'a pas été enregistré.")
-                      .arg(QString::fromLatin1(supportfiles::sampleFile));
+                      .arg(QString::fromLatin1(file));
         return false;
-    }
-    std::vector<Sample> samples;
-    supportfiles::readSamples(sampleFile, samples); // what could be read is searched
+    };
 
-    // One sample per degree, through temporaire1.dat, which starts empty.
+    // The curves sampled densely, through temporaire.dat.
+    const std::vector<Sample> sampled = sampleOutline(d.records, m.echellesection, m.hsup, m.pasboucle);
+    std::vector<Sample> samples;
+    if (!supportfiles::writeSamples(sampleFile, sampled) || !supportfiles::readSamples(sampleFile, samples)
+        || samples.size() != sampled.size())
+        return temporaryProblem(supportfiles::sampleFile);
+
+    // One sample per degree, through temporaire1.dat, which starts empty:
+    // one that cannot be removed would be read back with the new lines.
     DegreePicks picks = pickDegrees(samples, searchBound(m.nbpoints, m.pasboucle), m.hsup, m.hinf, m.pi);
     records::deleteFile(pickedFile);
+    const std::vector<AnglePoint> picked = pickedLines(picks);
     std::vector<AnglePoint> lines;
-    if (supportfiles::appendPicked(pickedFile, pickedLines(picks)))
-        supportfiles::readPicked(pickedFile, lines);
+    if (QFileInfo::exists(pickedFile) || !supportfiles::appendPicked(pickedFile, picked)
+        || !supportfiles::readPicked(pickedFile, lines) || lines.size() != picked.size())
+        return temporaryProblem(supportfiles::pickedFile);
     applyReadBack(picks, lines);
 
     // Degrees that no sample fell in get their point on the curve.

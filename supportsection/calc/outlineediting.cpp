@@ -63,6 +63,25 @@ void dragPoint(std::vector<DrawingRecord>& records, const Grab& grab, float x, f
         records[std::size_t(grab.record)].setPoint(0, x, y);
 }
 
+PointF toLayout(PointF p, const AreaLayout& from, const AreaLayout& to)
+{
+    const double X = double(p.x) / double(from.echellesection);
+    const double Y = double(from.hsup) - double(p.y) / double(from.echellesection);
+    return {float(X * double(to.echellesection)), float((double(to.hsup) - Y) * double(to.echellesection))};
+}
+
+void carryToLayout(std::vector<DrawingRecord>& records, const AreaLayout& from, const AreaLayout& to)
+{
+    for (DrawingRecord& r : records) {
+        if (!r.bezier)
+            continue;
+        for (int i = 0; i < 4; ++i) {
+            const PointF q = toLayout({r.px(i), r.py(i)}, from, to);
+            r.setPoint(i, q.x, q.y);
+        }
+    }
+}
+
 std::vector<PointF> curvePoints(const DrawingRecord& r)
 {
     const auto cx = segmentCoeffs(r.px(0), r.px(1), r.px(2), r.px(3));

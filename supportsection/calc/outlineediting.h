@@ -75,6 +75,23 @@ struct PointF {
     float y = 0;
 };
 
+// The scale and the top of one layout of the drawing area: twips per mm and
+// the height (mm above the fuselage axis) at y = 0.
+struct AreaLayout {
+    float echellesection = 0;
+    float hsup = 0;
+    bool operator==(const AreaLayout&) const = default;
+};
+
+// A point of the drawing area carried to another layout: the same point of
+// the section in mm, in twips of the new layout (8-byte arithmetic, rounded
+// once to 4 bytes).
+PointF toLayout(PointF p, const AreaLayout& from, const AreaLayout& to);
+
+// Carries the four points of every Bézier record to another layout; X and Y,
+// in mm, stay as they are.
+void carryToLayout(std::vector<DrawingRecord>& records, const AreaLayout& from, const AreaLayout& to);
+
 // The points that show a Bézier record: t = 0, 0.001, ... while t ≤ 1 with t
 // a 4-byte sum (1001 points, the last just below t = 1); 4-byte coefficients
 // (segmentCoeffs), powers and products in 8-byte, the point kept as 4-byte.

@@ -2,6 +2,7 @@
 // refusals, the temporary files and the hand-back to the main window.
 #include "Form4Fixture.h"
 
+#include "platform/Twips.h"
 #include "supportsection/calc/outlineediting.h"
 #include "supportsection/calc/outlineshaping.h"
 #include "tracing/Form1.h"
@@ -317,4 +318,103 @@ TEST_F(Form4ShapingTest, AnOutlineClosedAtTheAxisPointWritesNoPointOfItForTheBan
     }
     EXPECT_EQ(o.lines[270].X, 0.f);
     EXPECT_EQ(o.lines[270].Y, 0.f);
+}
+
+TEST_F(Form4ShapingTest, AnOutlineDrawnAcrossAResizeKeepsItsShape)
+{
+    writeHeights(60, -40, 60);
+    // Clicks at these points of the section (mm), each landing on the nearest pixel of the layout it is made in.
+    const std::pair<float, float> clicks[] = {{0, 0}, {28, 52}, {50, 30}, {58, -5}, {40, -32}};
+    auto click = [](Form4* f, std::pair<float, float> mm) {
+        const float s = Module1.echellesection;
+        auto onPixel = [](double tw, double perPixel) { return float(std::round(tw / perPixel) * perPixel); };
+        f->Picture1_MouseDown(1, 0, onPixel(mm.first * s, platform::screenTwipsPerPixelX()),
+                              onPixel((Module1.hsup - mm.second) * s, platform::screenTwipsPerPixelY()));
+    };
+    std::vector<float> scales;
+    auto drawAndValidate = [&](bool resized) {
+        Form4* f = open(1000, 600);
+        scales.push_back(Module1.echellesection);
+        for (int i = 0; i < 3; ++i)
+            click(f, clicks[i]);
+        if (resized) {
+            f->resize(1400, 800);
+            f->Form_Resize();
+            scales.push_back(Module1.echellesection);
+        }
+        for (int i = 3; i < 5; ++i)
+            click(f, clicks[i]);
+        f->Picture1_KeyPress('z');
+        f->Command3_Click();
+        flushDeletes();
+        EXPECT_FALSE(forms::loaded<Form4>());
+        supportfiles::SupportOutline o;
+        EXPECT_TRUE(supportfiles::readOutline(path("modele_Z 1.dat"), o));
+        return o;
+    };
+    const supportfiles::SupportOutline still = drawAndValidate(false);
+    const supportfiles::SupportOutline resized = drawAndValidate(true);
+    ASSERT_EQ(scales.size(), 3u);
+    ASSERT_GT(scales[2], 1.2f * scales[1]) << "the resize changes the scale";
+    EXPECT_TRUE(messages.messages.empty());
+
+    // Within the rounding of one pixel of the coarser layout.
+    const double tolerance = platform::screenTwipsPerPixelX() / scales[0];
+    ASSERT_EQ(still.lines.size(), 361u);
+    ASSERT_EQ(resized.lines.size(), 361u);
+    for (std::size_t t = 0; t < 361; ++t) {
+        EXPECT_NEAR(resized.lines[t].X, still.lines[t].X, tolerance) << "θ " << t;
+        EXPECT_NEAR(resized.lines[t].Y, still.lines[t].Y, tolerance) << "θ " << t;
+    }
+}
+
+TEST_F(Form4ShapingTest, ATemporaryFileThatCannotBeWrittenIsRefusedAndNothingIsShaped)
+{
+    writeHeights(50, -50, 50);
+    auto drawOutline = [](Form4* f, float scale, float R) {
+        f->Picture1_MouseDown(1, 0, 0, 0);
+        for (double a : {60.0, 30.0, 0.0, -30.0, -60.0}) {
+            const double rad = a * kPi / 180;
+            f->Picture1_MouseDown(1, 0, float(R * std::cos(rad) * scale), float((50 - R * std::sin(rad)) * scale));
+        }
+        f->Picture1_KeyPress('z');
+    };
+    for (const char* name : {supportfiles::sampleFile, supportfiles::pickedFile}) {
+        SCOPED_TRACE(name);
+        // An outline validated earlier for this support section.
+        Form4* f = open();
+        drawOutline(f, Module1.echellesection, 45);
+        f->Command3_Click();
+        flushDeletes();
+        const QByteArray earlier = readAll("modele_Z 1.dat");
+        ASSERT_FALSE(earlier.isEmpty());
+
+        // Drawn again, smaller, while a folder stands where the temporary file goes.
+        f = open();
+        drawOutline(f, Module1.echellesection, 30);
+        ASSERT_TRUE(QDir(tmp.path()).mkdir(QString::fromLatin1(name)));
+        messages.messages.clear();
+        f->Command3_Click();
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].title, QStringLiteral("Contour non enregistré"));
+        EXPECT_EQ(messages.messages[0].icon, platform::MsgIcon::Exclamation);
+        EXPECT_EQ(messages.messages[0].text,
+                  QStringLiteral("Le fichier temporaire %1 n'a pas pu être écrit dans le dossier de travail : le "
+                                 "contour n'a pas été enregistré.")
+                      .arg(QString::fromLatin1(name)));
+        EXPECT_EQ(readAll("modele_Z 1.dat"), earlier);
+        EXPECT_TRUE(forms::loaded<Form4>());
+
+        // The folder taken away, the same outline is validated.
+        ASSERT_TRUE(QDir(tmp.path()).rmdir(QString::fromLatin1(name)));
+        f->Command3_Click();
+        flushDeletes();
+        EXPECT_FALSE(forms::loaded<Form4>());
+        supportfiles::SupportOutline o;
+        ASSERT_TRUE(supportfiles::readOutline(path("modele_Z 1.dat"), o));
+        // The smaller outline, not the earlier one.
+        EXPECT_LT(std::hypot(o.lines[45].X, o.lines[45].Y), 31.0);
+        EXPECT_GT(std::hypot(o.lines[45].X, o.lines[45].Y), 28.0);
+        EXPECT_EQ(messages.messages.size(), 1u);
+    }
 }

@@ -83,22 +83,20 @@ TEST_F(Form4Test, MissingTracedPointsOrAFlatSectionAreRefusedWithAMessage)
         const char* what;
         std::function<void()> prepare;
         QString title;
-        QString says;       // a part of the message
-        bool closesEditor;  // points traced but giving no drawing area
+        QString says; // a part of the message
     };
     const QString missing = QStringLiteral("Donnée manquante");
     const Case cases[] = {
-        {"no lower contour file", [this] { records::deleteFile(path("lgninf.dat")); }, missing, "lgninf.dat", false},
+        {"no lower contour file", [this] { records::deleteFile(path("lgninf.dat")); }, missing, "lgninf.dat"},
         {"fewer records than nbsup", [this] { writeHeights(60, -40, 35, 2); Module1.numappui = 0; }, missing,
-         "lgnsup.dat", false},
-        {"no record of the support section", [] { Module1.numappui = 5; }, missing, "pas de point", false},
+         "lgnsup.dat"},
+        {"no record of the support section", [] { Module1.numappui = 5; }, missing, "pas de point"},
         {"zero height on the axis", [this] { writeHeights(0.001f, 0.0f, 35); }, "Section d'appui sans hauteur",
-         "sur l'axe du fuselage", true},
+         "sur l'axe du fuselage"},
         {"zero height off the axis", [this] { writeHeights(5, 5.004f, 35); }, "Section d'appui sans hauteur",
-         "à la même hauteur", true},
-        {"upper below lower", [this] { writeHeights(5, 20, 35); }, "Section d'appui inversée", "au-dessous", true},
-        {"zero half-width", [this] { writeHeights(60, -40, 0); }, "Section d'appui sans largeur", "vu de dessus",
-         true},
+         "à la même hauteur"},
+        {"upper below lower", [this] { writeHeights(5, 20, 35); }, "Section d'appui inversée", "au-dessous"},
+        {"zero half-width", [this] { writeHeights(60, -40, 0); }, "Section d'appui sans largeur", "vu de dessus"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,29 +105,14 @@ TEST_F(Form4Test, MissingTracedPointsOrAFlatSectionAreRefusedWithAMessage)
         Module1.nbsup = 3;
         c.prepare();
         messages.messages.clear();
-        Form4* f = forms::get<Form4>();
-        EXPECT_EQ(f->openFor(), !c.closesEditor);
-        if (!c.closesEditor)
-            f = open();
+        // Every refusal closes the editor: none is left open with no drawing area.
+        EXPECT_FALSE(forms::get<Form4>()->openFor());
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].title, c.title);
         EXPECT_EQ(messages.messages[0].icon, MsgIcon::Exclamation);
         EXPECT_TRUE(messages.messages[0].text.contains(c.says)) << messages.messages[0].text.toStdString();
-        if (c.closesEditor) {
-            EXPECT_FALSE(forms::loaded<Form4>());
-            flushDeletes();
-            continue;
-        }
-        EXPECT_FALSE(f->geometryReady());
-        EXPECT_EQ(Module1.echellesection, 0.f);
-        // Nothing is drawn with no scale, and a second layout does not repeat the message.
-        f->Picture1_MouseDown(1, 0, 100, 100);
-        f->Picture1_MouseDown(1, 0, 200, 200);
-        f->Picture1_KeyPress('z');
-        EXPECT_FALSE(exists(records::drawingFileName(Module1.numappui)));
-        f->Form_Resize();
-        EXPECT_EQ(messages.messages.size(), 1u);
-        forms::unload<Form4>();
+        EXPECT_FALSE(forms::loaded<Form4>());
+        flushDeletes();
     }
 }
 
@@ -164,14 +147,17 @@ TEST_F(Form4Test, BezierDrawingFileOfTheWorkedExample)
     f->Picture1_KeyPress('Z');
     EXPECT_EQ(readAll("Z 1.dat"), before);
 
-    // A layout makes clicks add segments again after the closing record.
+    // A layout (here at the layout's own scale) makes clicks add segments again after the closing record.
     f->Form_Resize();
-    Module1.echellesection = 92.1f;
     f->Picture1_MouseDown(1, 0, 921, 2763);
     const auto more = drawingLines();
     ASSERT_EQ(more.size(), 5);
     // It starts at the last clicked point, as the closing leaves it.
-    EXPECT_TRUE(more[4].startsWith(" 4  10  30  921  2763 ")) << more[4].constData();
+    const QList<QByteArray> closing = more[3].simplified().split(' ');
+    const QList<QByteArray> added = more[4].simplified().split(' ');
+    ASSERT_EQ(added.size(), 11);
+    EXPECT_EQ(added[0], "4");
+    EXPECT_EQ(added.mid(3, 2), closing.mid(3, 2)) << more[4].constData();
 }
 
 TEST_F(Form4Test, LinearDrawingFileAndRepeatedClosings)

@@ -283,7 +283,10 @@ TEST_F(TracingTest, ChoiceRunsOnlyOnceTheContoursAreStartedAndKeepsThePreviousOn
     EXPECT_EQ(Module1.numappui, 2.f);
     EXPECT_EQ(Module1.absappui, 600.f);
     EXPECT_EQ(Module1.nappui, Module1.dernierappui + 1);
-    EXPECT_TRUE(forms::loaded<Form4>());
+    // The editor is opened for Z 2, which it cannot draw before the side contour is traced.
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].text.startsWith(QStringLiteral("La section d'appui Z 2 ne peut pas")));
+    EXPECT_FALSE(forms::loaded<Form4>());
     // The side contour still completes and enables the validation again.
     side();
     EXPECT_TRUE(f->Command5->isEnabled());
