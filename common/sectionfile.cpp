@@ -4,13 +4,48 @@
 #include "common/records_plain.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace sectionfile {
 
+bool inRange(double v) { return std::fabs(v) <= double(std::numeric_limits<float>::max()); } // false for a NaN
+
+bool writesInRange(double v)
+{
+    if (!std::isfinite(v))
+        return false;
+    // Twice the value still within: the rounding of the written form,
+    // some 1E-15 of it, cannot take it out.
+    if (inRange(2 * v))
+        return true;
+    const QByteArray text = records::numberText(v).toLatin1().trimmed();
+    double back = 0;
+    const std::from_chars_result r = std::from_chars(text.constData(), text.constData() + text.size(), back);
+    return r.ec == std::errc() && r.ptr == text.constData() + text.size() && inRange(back);
+}
+
 namespace {
 
-bool readPair(records::RecordReader& in, float& x, float& y) { return in.f4(x) && in.f4(y); }
-bool readPair(records::RecordReader& in, double& x, double& y) { return in.f8(x) && in.f8(y); }
+// One number as the decimal written, kept in T once it lies within range.
+template <class T> bool readNumber(records::RecordReader& in, T& v)
+{
+    double d = 0;
+    if (!in.f8(d) || !inRange(d))
+        return false;
+    v = T(d);
+    return true;
+}
+
+template <class T> bool plainNumber(const char*& p, const char* end, T& v)
+{
+    double d = 0;
+    if (!records::plain::number(p, end, d) || !inRange(d))
+        return false;
+    v = T(d);
+    return true;
+}
 
 void writePair(records::RecordWriter& out, float x, float y) { out.f4(x).f4(y); }
 void writePair(records::RecordWriter& out, double x, double y) { out.f8(x).f8(y); }
@@ -20,7 +55,7 @@ template <class T> ReadStatus readSection(records::RecordReader& in, SectionData
     out = SectionData<T>{};
     if (!in.isOpen())
         return ReadStatus::Missing;
-    if (!in.line(out.header) || !in.f4(out.spacing))
+    if (!in.line(out.header) || !readNumber(in, out.spacing))
         return ReadStatus::Short;
 
     const int wanted = count == ReadCount::Exactly361 ? kPointCount : kMaxPoints;
@@ -28,7 +63,7 @@ template <class T> ReadStatus readSection(records::RecordReader& in, SectionData
         if (in.atEnd())
             break;
         T x{}, y{};
-        if (!readPair(in, x, y))
+        if (!readNumber(in, x) || !readNumber(in, y))
             return ReadStatus::Short;
         out.x.push_back(x);
         out.y.push_back(y);
@@ -52,9 +87,9 @@ template <class T> bool readPlain(const QByteArray& bytes, SectionData<T>& out)
     out.header = records::plain::line(p, end);
     out.x.resize(kPointCount);
     out.y.resize(kPointCount);
-    bool ok = records::plain::number(p, end, out.spacing);
+    bool ok = plainNumber(p, end, out.spacing);
     for (size_t i = 0; ok && i < size_t(kPointCount); ++i)
-        ok = records::plain::number(p, end, out.x[i]) && records::plain::number(p, end, out.y[i]);
+        ok = plainNumber(p, end, out.x[i]) && plainNumber(p, end, out.y[i]);
     if (!ok)
         out = SectionData<T>{};
     return ok;
@@ -78,10 +113,21 @@ template <class T> ReadStatus readSection(const QString& path, SectionData<T>& o
     return readBytesAs(bytes, out, count);
 }
 
+// Whether a point reads back within range as the writer writes it: a
+// 4-byte number's shortest form always does.
+bool writable(float v) { return inRange(double(v)); }
+bool writable(double v) { return writesInRange(v); }
+
 template <class T>
 bool writeSection(const QString& path, const QString& header, float spacing, std::span<const T> x,
                   std::span<const T> y, Replace replace)
 {
+    const size_t n = std::min(x.size(), y.size());
+    // What no reader would take is never written, and the old file stays.
+    auto writableT = [](T v) { return writable(v); };
+    if (!writable(spacing) || !std::all_of(x.begin(), x.begin() + std::ptrdiff_t(n), writableT)
+        || !std::all_of(y.begin(), y.begin() + std::ptrdiff_t(n), writableT))
+        return false;
     records::RecordWriter out(path, replace == Replace::Safe ? records::OpenMode::SaveCopy : records::OpenMode::Write);
     if (!out.isOpen())
         return false;
@@ -89,7 +135,6 @@ bool writeSection(const QString& path, const QString& header, float spacing, std
     out.endRecord();
     out.f4(spacing);
     out.endRecord();
-    const size_t n = std::min(x.size(), y.size());
     for (size_t i = 0; i < n; ++i) {
         writePair(out, x[i], y[i]);
         out.endRecord();

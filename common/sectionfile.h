@@ -23,6 +23,18 @@ inline constexpr int kPointCount = 361;
 // The copy and export point lists hold at most this many points.
 inline constexpr int kMaxPoints = 400;
 
+// Whether a number lies within the range of a section file: a 4-byte
+// number's, whatever type it is read into, since the copies, the DXF export,
+// the 3D views and the prints take the points as 4-byte values. Every reader
+// takes each number as the decimal written, within this range, and refuses
+// the file otherwise (ReadStatus::Short); the writer writes no number beyond
+// it, and the calculation checks its results (writesInRange) before writing any.
+bool inRange(double v);
+// Whether an 8-byte number, written as the writer writes it (rounded to 15
+// digits), reads back within range: the test of a point before it is
+// written. False for a value that is not finite.
+bool writesInRange(double v);
+
 // One section file in memory. T is the type the points are held in: float
 // for the copies and the readers that take 4-byte numbers, double for the
 // calculation.
@@ -38,7 +50,7 @@ using Section8 = SectionData<double>;
 enum class ReadStatus {
     Ok,
     Missing,  // the file cannot be opened
-    Short,    // fewer point pairs than asked, or an item that is no number
+    Short,    // fewer point pairs than asked, or an item that is no number in range
     TooLong,  // more than kMaxPoints pairs (reading to the end)
 };
 
@@ -65,8 +77,9 @@ enum class Replace { Safe, InPlace };
 
 // Writes a section file anew: the header as given, the spacing, then every
 // point of `s`. Section writes the points as 4-byte numbers, Section8 as
-// 8-byte numbers. False when the file cannot be written completely, or a
-// number is not finite.
+// 8-byte numbers. False when the file cannot be written completely; a
+// number that would not read back within range is refused before the file
+// is touched.
 bool write(const QString& path, const Section& s, Replace replace = Replace::Safe);
 bool write(const QString& path, const Section8& s, Replace replace = Replace::Safe);
 // As a Section8 of these parts, written from where the points are kept.

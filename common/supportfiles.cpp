@@ -181,21 +181,28 @@ template <class Real> bool readOutlinePlain(const QByteArray& bytes, BasicSuppor
     for (BasicOutlineLine<Real>& l : out.lines)
         if (!(ok = plainNumber(p, end, l.theta) && plainNumber(p, end, l.X) && plainNumber(p, end, l.Y)))
             break;
-    if (!ok)
+    while (ok && p < end && records::plain::isGap(*p))
+        ++p;
+    if (!ok || p < end) // something after the last line is for the records reader to judge
         out = BasicSupportOutline<Real>{};
-    return ok;
+    return ok && p == end;
 }
 
-template <class Real>
-bool readOutlineAs(const QString& path, BasicSupportOutline<Real>& out)
+// Each line carries its angle: line i + 2 holds θ = i, and the file ends
+// with θ = 360. A doubled, missing or misnumbered line would shift every
+// angle after it, so it is damage.
+template <class Real> bool numberedByAngle(const BasicSupportOutline<Real>& o)
 {
-    out = BasicSupportOutline<Real>{};
-    QByteArray bytes;
-    if (!records::plain::wholeFile(path, bytes))
+    if (o.lines.size() != size_t(kOutlineLines))
         return false;
-    if (readOutlinePlain(bytes, out))
-        return true;
-    RecordReader r = records::plain::fallbackReader(path, bytes);
+    for (size_t i = 0; i < o.lines.size(); ++i)
+        if (o.lines[i].theta != Real(i))
+            return false;
+    return true;
+}
+
+template <class Real> bool readOutlineItems(RecordReader& r, BasicSupportOutline<Real>& out)
+{
     if (!r.isOpen() || !number(r, out.absappui) || !number(r, out.numappui))
         return false;
     out.lines.reserve(kOutlineLines);
@@ -205,7 +212,22 @@ bool readOutlineAs(const QString& path, BasicSupportOutline<Real>& out)
             return false;
         out.lines.push_back(l);
     }
-    return true;
+    return r.atEnd(); // a line after θ = 360 is one too many
+}
+
+template <class Real>
+bool readOutlineAs(const QString& path, BasicSupportOutline<Real>& out)
+{
+    out = BasicSupportOutline<Real>{};
+    QByteArray bytes;
+    if (!records::plain::wholeFile(path, bytes))
+        return false;
+    if (!readOutlinePlain(bytes, out)) {
+        RecordReader r = records::plain::fallbackReader(path, bytes);
+        if (!readOutlineItems(r, out))
+            return false;
+    }
+    return numberedByAngle(out);
 }
 
 } // namespace

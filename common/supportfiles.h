@@ -102,7 +102,9 @@ using SupportOutline8 = BasicSupportOutline<double>;
 bool writeOutline(const QString& path, const SupportOutline& outline);
 // Reads the header and the 361 lines, every number as a 4-byte or as an
 // 8-byte value (within a 4-byte value's range); false when the file is
-// missing, short or damaged.
+// missing, short or damaged. The lines are read by their angles: a line
+// whose θ is not the one expected there (a line doubled, missing or
+// misnumbered), or anything after the line of θ = 360, is damage.
 bool readOutline(const QString& path, SupportOutline& out);
 bool readOutline(const QString& path, SupportOutline8& out);
 

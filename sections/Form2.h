@@ -55,4 +55,6 @@ public:
 private:
     void setOutputMenusEnabled(bool on);
     void drawSections();
+    // Hides the busy text and shows why the calculation writes nothing.
+    void refuseCalculation(const QString& problem, const QString& title);
 };

@@ -25,6 +25,7 @@ using platform::MsgIcon;
 namespace {
 
 const QString kMissingTitle = QStringLiteral("Donnée manquante");
+const QString kOutOfBoundsTitle = QStringLiteral("Valeur hors limites");
 
 // The inputs the calculation cannot go without; an empty text when they fit.
 QString checkProject()
@@ -101,19 +102,19 @@ void Form2::Command2_Click()
     interpolation::Inputs in;
     if (problem.isEmpty())
         problem = calcinputs::read(Module1.repertoire, Module1.nomgenerique, Module1.dernierappui, in);
-    QString title = kMissingTitle;
-    if (problem.isEmpty()) {
-        problem = calcinputs::checkFinite(in, Module1.nomgenerique); // before any station file is written
-        title = QStringLiteral("Valeur hors limites");
-    }
-    if (!problem.isEmpty()) {
-        Label2->hide();
-        msgBox(problem, MsgIcon::Exclamation, MsgButtons::Ok, title);
-        return;
-    }
+    if (!problem.isEmpty())
+        return refuseCalculation(problem, kMissingTitle);
+    // Before any station file is written: values that would not be finite,
+    // then results that no section file reader would take.
+    problem = calcinputs::checkFinite(in, Module1.nomgenerique);
+    if (!problem.isEmpty())
+        return refuseCalculation(problem, kOutOfBoundsTitle);
     in.pasmm = Module1.pasmm;
     in.nbsections = int(Module1.nbsections);
     const std::vector<interpolation::StationPoints> stations = interpolation::computeSections(in);
+    problem = calcinputs::checkWritable(in, stations, Module1.nomgenerique);
+    if (!problem.isEmpty())
+        return refuseCalculation(problem, kOutOfBoundsTitle);
 
     const QString unwritten = writeStations(stations);
     Module1.enregistrement.clear();
@@ -138,6 +139,12 @@ void Form2::Command2_Click()
 
     Module1.choixserie = QStringLiteral("serie");
     Label2->hide();
+}
+
+void Form2::refuseCalculation(const QString& problem, const QString& title)
+{
+    Label2->hide();
+    msgBox(problem, MsgIcon::Exclamation, MsgButtons::Ok, title);
 }
 
 void Form2::drawSections()

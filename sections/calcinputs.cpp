@@ -1,6 +1,7 @@
 #include "sections/calcinputs.h"
 
 #include "common/records.h"
+#include "common/sectionfile.h"
 #include "common/supportfiles.h"
 #include "common/tracefiles.h"
 #include "sections/calc/finiteness.h"
@@ -72,10 +73,12 @@ QString read(const QString& folder, const QString& nomgenerique, float dernierap
     return {};
 }
 
-QString checkFinite(const interpolation::Inputs& in, const QString& nomgenerique)
+namespace {
+
+// The refusal of a value out of bounds, naming the input that gives it.
+QString outOfBounds(const interpolation::Overflow& o, const QString& nomgenerique)
 {
     using Source = interpolation::Overflow::Source;
-    const interpolation::Overflow o = interpolation::findOverflow(in);
     const QString none = QStringLiteral(" : aucune section n'a été calculée.");
     if (o.source == Source::Contour) {
         static const char* const names[3] = {"supérieur", "inférieur", "de la vue de dessus"};
@@ -94,6 +97,19 @@ QString checkFinite(const interpolation::Inputs& in, const QString& nomgenerique
                + none + QStringLiteral(" Dessiner à nouveau cette section d'appui avant de relancer le calcul.");
     }
     return {};
+}
+
+} // namespace
+
+QString checkFinite(const interpolation::Inputs& in, const QString& nomgenerique)
+{
+    return outOfBounds(interpolation::findOverflow(in), nomgenerique);
+}
+
+QString checkWritable(const interpolation::Inputs& in, const std::vector<interpolation::StationPoints>& stations,
+                      const QString& nomgenerique)
+{
+    return outOfBounds(interpolation::findOutOfRange(in, stations, sectionfile::writesInRange), nomgenerique);
 }
 
 } // namespace calcinputs

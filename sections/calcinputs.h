@@ -5,6 +5,7 @@
 #include "sections/calc/interpolation.h"
 
 #include <QString>
+#include <vector>
 
 namespace calcinputs {
 
@@ -20,8 +21,15 @@ QString read(const QString& folder, const QString& nomgenerique, float dernierap
 // or the support section giving a value out of bounds.
 QString checkFinite(const interpolation::Inputs& in, const QString& nomgenerique);
 
+// Whether every point of the stations lies within what a section file
+// holds (the section file's own rule): an empty text when they do,
+// otherwise the same refusal as checkFinite's.
+QString checkWritable(const interpolation::Inputs& in, const std::vector<interpolation::StationPoints>& stations,
+                      const QString& nomgenerique);
+
 // Reads one outline file: line 1 the position and the index, then 361
-// lines angle, x, y. False when it is missing or short.
+// lines angle, x, y. False when it is missing, short or damaged (a line
+// that does not carry the angle expected there among them).
 bool readOutline(const QString& path, interpolation::SupportOutline& out);
 
 } // namespace calcinputs

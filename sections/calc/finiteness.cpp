@@ -44,13 +44,15 @@ double radiusAt(const SupportOutline& s, int j)
     return std::sqrt(s.x[jj] * s.x[jj] + s.y[jj] * s.y[jj]);
 }
 
-Overflow blame(const Inputs& in, size_t b, int j, double ra, double rb)
+// Of the inputs of interval b at angle j, the one holding the largest
+// magnitude, and that magnitude.
+Overflow blame(const Inputs& in, size_t b, int j, double ra, double rb, double& worst)
 {
     Overflow o;
     o.interval = int(b);
     o.degree = j;
     const ContourRecord* records[3] = {&in.sup[b], &in.inf[b], &in.cote[b]};
-    double worst = -1;
+    worst = -1;
     for (int c = 0; c < 3; ++c) {
         const double m = largest(*records[c]);
         if (m > worst) {
@@ -69,6 +71,31 @@ Overflow blame(const Inputs& in, size_t b, int j, double ra, double rb)
     }
     return o;
 }
+
+Overflow blame(const Inputs& in, size_t b, int j, double ra, double rb)
+{
+    double worst = 0;
+    return blame(in, b, j, ra, rb, worst);
+}
+
+// Of the inputs of every interval at angle j, the one holding the largest
+// magnitude: a station's point there comes from one of these curves.
+Overflow blameAngle(const Inputs& in, int j)
+{
+    Overflow worstOf;
+    double worst = -1;
+    for (size_t b = 1; b < in.supports.size(); ++b) {
+        double m = 0;
+        const Overflow o = blame(in, b, j, radiusAt(in.supports[b - 1], j), radiusAt(in.supports[b], j), m);
+        if (m > worst) {
+            worst = m;
+            worstOf = o;
+        }
+    }
+    return worstOf;
+}
+
+bool pointHeld(const StationPoints& s, size_t j, bool (*holds)(double)) { return holds(s.x[j]) && holds(s.y[j]); }
 
 // Whether every input lies within a magnitude that keeps the handles, the
 // coefficients and their sums finite at every angle: a handle is at most
@@ -98,6 +125,18 @@ bool allModest(const Inputs& in, size_t n)
 }
 
 } // namespace
+
+Overflow findOutOfRange(const Inputs& in, const std::vector<StationPoints>& stations, bool (*holds)(double))
+{
+    const size_t n = in.supports.size();
+    if (n < 2 || in.sup.size() < n || in.inf.size() < n || in.cote.size() < n)
+        return {};
+    for (size_t j = 0; j <= 360; ++j)
+        for (const StationPoints& s : stations)
+            if (!pointHeld(s, j, holds))
+                return blameAngle(in, int(j));
+    return {};
+}
 
 Overflow findOverflow(const Inputs& in)
 {

@@ -4,7 +4,9 @@
 // sum; the contour files hold 8-byte values, and one near the largest double
 // makes a handle, a coefficient or a point infinite or not a number. The
 // check runs before the calculation, so that no station file is written
-// from such a value, and names what gives it.
+// from such a value, and names what gives it; a second one runs on the
+// results, before they are written, for values that stay finite but lie
+// beyond what a section file holds.
 #include "sections/calc/interpolation.h"
 
 namespace interpolation {
@@ -27,5 +29,13 @@ struct Overflow {
 // outline (radius at that angle, position) of one of its two support
 // sections. Inputs that do not fit the calculation give Source::None.
 Overflow findOverflow(const Inputs& in);
+
+// The first station point, angle by angle in the order of the calculation,
+// that a section file cannot hold (`holds`, the section file's own rule,
+// says which can): the finite result of an input near or beyond the
+// largest 4-byte value. Of the inputs of every interval at that angle, the
+// one holding the largest magnitude is named; Source::None when every
+// point is held.
+Overflow findOutOfRange(const Inputs& in, const std::vector<StationPoints>& stations, bool (*holds)(double));
 
 } // namespace interpolation

@@ -286,6 +286,99 @@ TEST_F(Form2Test, AContourValueThatWouldOverflowIsNamedAndNothingIsWritten)
     EXPECT_NE(Module1.calculfait, "oui");
 }
 
+TEST_F(Form2Test, AResultNoSectionFileCouldHoldIsNamedAndNothingIsWritten)
+{
+    // Finite inputs whose stations reach beyond the largest 4-byte value,
+    // which every section file reader refuses.
+    struct Case {
+        const char* what;
+        const char* file;
+        int line;     // 0-based line of the file
+        int item;     // 0-based item of that line
+        int span;     // items from it on that take the value
+        const char* value;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"the upper contour's first handle rises 1E+39 from Z 1", "ZSUP.tmp", 2, 4, 1, "1E+39",
+         "Le contour supérieur (fichier ZSUP.tmp) donne au calcul des valeurs hors limites entre les sections "
+         "d'appui Z 1 et Z 2 : aucune section n'a été calculée. Reprendre ce contour et valider les contours avant "
+         "de relancer le calcul."},
+        {"a 39-digit x and y of Z 2 at 10 degrees", "avion_Z 2.dat", 11, 1, 2,
+         "300000000000000000000000000000000000000",
+         "Le contour de la section d'appui Z 2 (fichier avion_Z 2.dat) donne au calcul des valeurs hors limites : "
+         "aucune section n'a été calculée. Dessiner à nouveau cette section d'appui avant de relancer le calcul."},
+    };
+    for (const Case& c : cases) {
+        // Stations at 0, 25, ... 150 mm: one inside every interval.
+        writeFuselage(tmp.path(), "avion", {{0, 5, 5, 5}, {50, 9, 9, 9}, {100, 12, 12, 12}, {150, 3, 3, 3}}, 7, 25);
+        QStringList l = fileLines(readAll(c.file));
+        QStringList items = l[c.line].split(' ', Qt::SkipEmptyParts);
+        for (int i = c.item; i < c.item + c.span; ++i)
+            items[i] = c.value;
+        l[c.line] = " " + items.join("  ") + " ";
+        writeAll(c.file, (l.join("\r\n") + "\r\n").toLatin1());
+
+        Form2* f = open();
+        MessageRecorder rec;
+        f->Command2_Click();
+        ASSERT_EQ(rec.messages.size(), 1u) << c.what;
+        EXPECT_EQ(rec.messages[0].text, QString::fromUtf8(c.message)) << c.what;
+        EXPECT_EQ(rec.messages[0].title, QStringLiteral("Valeur hors limites"));
+        EXPECT_TRUE(sctFiles().isEmpty()) << c.what;
+        EXPECT_TRUE(menusDisabled(f)) << c.what;
+        EXPECT_TRUE(f->Label2->isHidden());
+        EXPECT_NE(Module1.calculfait, "oui");
+        forms::unload<Form2>();
+    }
+}
+
+TEST_F(Form2Test, AnOutlineLineThatIsNotItsAngleIsDamage)
+{
+    // avion_Z 2.dat: line 0 the header, line 1 + j the line of angle j.
+    struct Case {
+        const char* what;
+        std::function<void(QStringList&)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"the line of 45 doubled", [](QStringList& l) { l.insert(46, l[46]); }},
+        {"the line of 100 missing, the last doubled",
+         [](QStringList& l) {
+             l.removeAt(101);
+             l.append(l.last());
+         }},
+        {"the line of 200 numbered 201", [](QStringList& l) { l[201].replace(" 200 ", " 201 "); }},
+        {"the lines of 10 and 11 swapped", [](QStringList& l) { l.swapItemsAt(11, 12); }},
+        {"a line after that of 360", [](QStringList& l) { l.append(" 0  3  0 "); }},
+        {"the line of 45 doubled, items apart by commas",
+         [](QStringList& l) {
+             l.insert(46, l[46]);
+             for (QString& line : l)
+                 line = line.trimmed().replace("  ", " , ").replace(" -", " , -");
+         }},
+    };
+    for (const Case& c : cases) {
+        writeFuselage(tmp.path(), "avion", {{0, 5, 5, 5}, {50, 9, 9, 9}, {100, 12, 12, 12}, {150, 3, 3, 3}}, 4, 50);
+        QStringList l = fileLines(readAll("avion_Z 2.dat"));
+        ASSERT_EQ(l.size(), 362);
+        c.spoil(l);
+        writeAll("avion_Z 2.dat", (l.join("\r\n") + "\r\n").toLatin1());
+
+        Form2* f = open();
+        MessageRecorder rec;
+        f->Command2_Click();
+        ASSERT_EQ(rec.messages.size(), 1u) << c.what;
+        EXPECT_EQ(rec.messages[0].text,
+                  QStringLiteral("Le contour de la section d'appui Z 2 est absent ou incomplet (fichier avion_Z "
+                                 "2.dat). Dessiner et valider cette section d'appui avant de calculer les sections."))
+            << c.what;
+        EXPECT_EQ(rec.messages[0].title, QStringLiteral("Donnée manquante"));
+        EXPECT_TRUE(sctFiles().isEmpty()) << c.what;
+        EXPECT_TRUE(menusDisabled(f)) << c.what;
+        forms::unload<Form2>();
+    }
+}
+
 TEST_F(Form2Test, HoldsThirtyOneSupportSectionsAndTwentySixStations)
 {
     std::vector<Support> sups;

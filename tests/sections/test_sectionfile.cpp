@@ -3,6 +3,8 @@
 #include "sections/SectionsFixture.h"
 #include "support/FileSizeLimit.h"
 
+#include <cfloat>
+
 using namespace sectionfile;
 
 namespace {
@@ -122,6 +124,23 @@ TEST_F(SectionFileTest, ReportsMissingShortAndOverlongFiles)
     EXPECT_EQ(read(path("a_b.sct"), s), ReadStatus::Ok); // the 361 points, the rest ignored
     EXPECT_EQ(s.count(), 361);
     EXPECT_EQ(read(path("a_b.sct"), s, ReadCount::ToEnd), ReadStatus::TooLong);
+
+    // The range of a 4-byte value for every reader, and the calculation's
+    // check of a point as it will be written agrees with them.
+    const struct {
+        double v;
+        bool held;
+    } edges[] = {{double(FLT_MAX), false}, // written 3.40282346638529E+38
+                 {3.40282346638528e38, true}, {-3.4e38, true}, {1e39, false}, {1e-50, true}};
+    for (const auto& e : edges) {
+        const QByteArray point = (records::numberText(e.v) + QStringLiteral("  0 \r\n")).toLatin1();
+        writeAll("edge.sct", "\xA7=>>edge.sct\r\n 1 \r\n" + point.repeated(kPointCount));
+        const ReadStatus want = e.held ? ReadStatus::Ok : ReadStatus::Short;
+        Section8 d;
+        EXPECT_EQ(read(path("edge.sct"), s), want) << e.v;
+        EXPECT_EQ(read(path("edge.sct"), d), want) << e.v;
+        EXPECT_EQ(writesInRange(e.v), e.held) << e.v;
+    }
 }
 
 TEST(SectionNames, SeriesAndDxfNames)
