@@ -44,6 +44,12 @@ QString drawingFileName(float n);                               // "Z 0.dat"
 QString outlineFileName(const QString& generic, float n);       // generic + "_Z 3.dat"
 QString sectionFileName(const QString& generic, int station);   // generic + "_a.sct"
 
+// Names typed for files: a character that cannot stand in a file name here
+// or where the files may travel, and a name whose files would be hidden
+// (".", ".." and any name beginning with a dot).
+bool badFileNameChar(QChar c);
+bool hidesFiles(const QString& name);
+
 // Deletes one file by its exact name; every failure is passed over.
 void deleteFile(const QString& path);
 

@@ -84,6 +84,13 @@ QString sectionFileName(const QString& generic, int station)
     return generic + QLatin1Char('_') + stationLetter(station, false) + QStringLiteral(".sct");
 }
 
+bool badFileNameChar(QChar c)
+{
+    return c.unicode() < 32 || c.unicode() == 127 || QStringLiteral("/\\:*?\"<>|").contains(c);
+}
+
+bool hidesFiles(const QString& name) { return name.startsWith(QLatin1Char('.')); }
+
 void deleteFile(const QString& path)
 {
     // QFile::remove takes the name literally: "*" is an ordinary character.

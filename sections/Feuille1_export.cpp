@@ -21,10 +21,11 @@ bool readForExport(const QString& name, sectionfile::ReadCount count, sectionfil
         return true;
     if (status == sectionfile::ReadStatus::Ok)
         status = sectionfile::ReadStatus::Short;
-    const QString why = status == sectionfile::ReadStatus::Missing   ? QStringLiteral("est absent du répertoire de travail")
-                        : status == sectionfile::ReadStatus::TooLong ? QStringLiteral("contient plus de 400 points")
-                                                                     : QStringLiteral("est incomplet ou illisible (il faut les 361 points d'une section)");
-    destination::refuseSection(name, status, why, QStringLiteral("aucun fichier DXF n'a été écrit."));
+    const QString damaged = status == sectionfile::ReadStatus::TooLong
+                                ? QStringLiteral("contient plus de 400 points")
+                                : QStringLiteral("est incomplet ou illisible (il faut les 361 points d'une section)");
+    destination::refuseSection(Module1.chemintravail, name, status, damaged,
+                               QStringLiteral("aucun fichier DXF n'a été écrit."));
     return false;
 }
 
@@ -37,10 +38,7 @@ bool writeDrawing(const QString& folder, const QString& name, const sectionfile:
         out.text(line);
         out.endRecord();
     }
-    if (out.close())
-        return true;
-    destination::refuseWrite(folder, name);
-    return false;
+    return out.close();
 }
 
 } // namespace
@@ -78,7 +76,8 @@ void Feuille1::exportSingle()
     if (!destination::chooseDestination(unité1, Répertoire1, MsgIcon::Exclamation,
                                         QStringLiteral("Répertoire interdit")))
         return;
-    if (destination::writeSingle(Fichier1, name, name, [&] { return writeDrawing(Répertoire1->Path(), name, s); }))
+    const QString folder = Répertoire1->Path();
+    if (destination::writeSingle(folder, name, [&] { return writeDrawing(folder, name, s); }))
         endDialog();
 }
 
@@ -106,8 +105,9 @@ void Feuille1::exportSeries()
         return;
     if (!destination::chooseDestination(unité1, Répertoire1, MsgIcon::Critical, QString()))
         return;
-    if (destination::writeSeries(names, Fichier1, sectionfile::dxfName, [&](size_t i, const QString& name) {
-            return writeDrawing(Répertoire1->Path(), name, files[i]);
+    const QString folder = Répertoire1->Path();
+    if (destination::writeSeries(names, folder, sectionfile::dxfName, [&](size_t i, const QString& name) {
+            return writeDrawing(folder, name, files[i]);
         }))
         endDialog();
 }

@@ -83,6 +83,7 @@ void Form8::Form_Load()
     } else if (Module1.choixserie == QLatin1String("unique")) {
         Option1[0]->setChecked(true);
         Texte1[0]->setTextValue(Module1.fichiersection);
+        picked_ = Module1.fichiersection; // the section the box shows, picked in an earlier opening
         // Placed as a smaller dialog, though it keeps its size.
         destination::placeDialog(this, (Module1.largeurecran - 4095) / 2, (Module1.hauteurecran - 5400) / 2,
                                  4590, 6345);
@@ -113,6 +114,7 @@ void Form8::singleMode()
     Texte1[1]->hide();
     Etiquette7->hide();
     Texte1[0]->setTextValue(QString());
+    picked_.clear();
     Etiquette6->setText(QStringLiteral("section unique"));
     Etiquette5->setText(destination::pathText(Répertoire1->Path(), Module1.fichiersection));
 }
@@ -134,6 +136,7 @@ void Form8::Fichier1_Click()
     if (name.isEmpty())
         return;
     Texte1[0]->setTextValue(name);
+    picked_ = name;
     Module1.fichiersection = name;
     Module1.choixserie = QStringLiteral("unique");
 }

@@ -49,4 +49,6 @@ private:
     void copySingle();
     void copySeries();
     void endDialog();
+
+    QString picked_; // the single section picked in the list (or shown at opening)
 };

@@ -7,31 +7,33 @@
 #include "platform/Forms.h"
 #include "sections/destination.h"
 
+#include <algorithm>
+
 using platform::MsgIcon;
 
 namespace {
 
-// Reads a section file of the working folder for a copy; a message names
-// it when it is missing or cannot be read whole.
+// Reads a section file of the working folder for a copy; a message says
+// why when it cannot be taken whole.
 bool readForCopy(const QString& name, sectionfile::ReadCount count, sectionfile::Section& out)
 {
     const sectionfile::ReadStatus status =
         sectionfile::read(records::workPath(Module1.chemintravail, name), out, count);
     if (status == sectionfile::ReadStatus::Ok)
         return true;
-    const QString why = status == sectionfile::ReadStatus::Missing
-                            ? QStringLiteral("est absent du répertoire de travail")
-                            : QStringLiteral("est incomplet ou illisible");
-    destination::refuseSection(name, status, why, QStringLiteral("rien n'a été enregistré."));
+    destination::refuseSection(Module1.chemintravail, name, status, QStringLiteral("est incomplet ou illisible"),
+                               QStringLiteral("rien n'a été enregistré."));
     return false;
 }
 
 bool writeCopy(const QString& folder, const QString& name, const sectionfile::Section& s)
 {
-    if (sectionfile::write(records::workPath(folder, name), s))
-        return true;
-    destination::refuseWrite(folder, name);
-    return false;
+    return sectionfile::write(records::workPath(folder, name), s);
+}
+
+void refuseName(const QString& text)
+{
+    destination::exclamation(text, QStringLiteral("Nom incorrect"));
 }
 
 } // namespace
@@ -54,27 +56,37 @@ void Form8::Commande1_Click(int index)
 void Form8::copySingle()
 {
     destination::returnToWorking(Unité2, Répertoire2);
-    if (Texte1[0]->Text().size() > 12) {
-        destination::exclamation(QStringLiteral("Le nom du fichier comporte trop de caractères"),
-                                 QStringLiteral("Nom incorrect"));
+    const QString shown = Texte1[0]->Text();
+    if (shown.size() > 12) {
+        refuseName(QStringLiteral("Le nom du fichier comporte trop de caractères"));
         Texte1[0]->setTextValue(QString());
         return;
     }
-    if (Module1.fichiersection.isEmpty() || Texte1[0]->Text().isEmpty()) {
+    if (records::hidesFiles(shown) || std::any_of(shown.begin(), shown.end(), records::badFileNameChar)) {
+        refuseName(QStringLiteral("Le nom du fichier ne doit pas commencer par un point ni comporter l'un des "
+                                  "caractères / \\ : * ? \" < > |"));
+        Texte1[0]->setTextValue(QString());
+        return;
+    }
+    // Only the section picked in the list is copied, never a name typed or
+    // one that another window left in `fichiersection` meanwhile.
+    if (shown.isEmpty() || shown != picked_) {
         destination::exclamation(QStringLiteral("Aucune section n'a été choisie : cliquer sur un fichier de la "
                                                 "liste pour choisir la section à enregistrer."),
                                  QStringLiteral("Absence de sélection"));
         return;
     }
+    Module1.fichiersection = picked_;
+    Module1.choixserie = QStringLiteral("unique");
     sectionfile::Section s;
-    if (!readForCopy(Module1.fichiersection, sectionfile::ReadCount::Exactly361, s))
+    if (!readForCopy(picked_, sectionfile::ReadCount::Exactly361, s))
         return;
 
     if (!destination::chooseDestination(Unité1, Répertoire1, MsgIcon::Exclamation,
                                         QStringLiteral("Répertoire interdit")))
         return;
-    if (destination::writeSingle(Fichier1, Module1.fichiersection, Texte1[0]->Text(),
-                                 [&] { return writeCopy(Répertoire1->Path(), Module1.fichiersection, s); }))
+    const QString folder = Répertoire1->Path();
+    if (destination::writeSingle(folder, picked_, [&] { return writeCopy(folder, picked_, s); }))
         endDialog();
 }
 
@@ -112,8 +124,9 @@ void Form8::copySeries()
                                         QStringLiteral("Répertoire interdit")))
         return;
     const auto sameName = [](const QString& name) { return name; };
-    if (destination::writeSeries(names, Fichier1, sameName, [&](size_t i, const QString& name) {
-            return writeCopy(Répertoire1->Path(), name, files[i]);
+    const QString folder = Répertoire1->Path();
+    if (destination::writeSeries(names, folder, sameName, [&](size_t i, const QString& name) {
+            return writeCopy(folder, name, files[i]);
         }))
         endDialog();
 }

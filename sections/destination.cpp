@@ -8,6 +8,7 @@
 #include "sections/Form2.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 using platform::msgBox;
 using platform::MsgButtons;
@@ -45,19 +46,40 @@ void exclamation(const QString& text, const QString& title)
     msgBox(text, MsgIcon::Exclamation, MsgButtons::Ok, title);
 }
 
-void refuseSection(const QString& name, sectionfile::ReadStatus status, const QString& why,
-                   const QString& consequence)
+namespace {
+
+// Why a section file that could not be opened was not taken.
+QString unopenedFault(const QFileInfo& file)
 {
-    exclamation(QStringLiteral("Le fichier de section %1 %2 : %3").arg(name, why, consequence),
-                status == sectionfile::ReadStatus::Missing ? QStringLiteral("Fichier introuvable")
-                                                           : QStringLiteral("Fichier illisible"));
+    if (file.isDir())
+        return QStringLiteral("est un dossier et non un fichier dans le répertoire de travail");
+    if (file.exists() || file.isSymLink())
+        return QStringLiteral("est présent dans le répertoire de travail mais ne peut pas être lu");
+    return QStringLiteral("est absent du répertoire de travail");
 }
 
-void refuseWrite(const QString& folder, const QString& name)
+} // namespace
+
+void refuseSection(const QString& folder, const QString& name, sectionfile::ReadStatus status,
+                   const QString& damaged, const QString& consequence)
 {
-    exclamation(QStringLiteral("Le fichier %1 n'a pas pu être écrit dans le répertoire %2.")
-                    .arg(name, QDir::toNativeSeparators(folder)),
-                QStringLiteral("Ecriture impossible"));
+    const QFileInfo file(records::workPath(folder, name));
+    const bool missing = status == sectionfile::ReadStatus::Missing && !file.exists() && !file.isSymLink();
+    const QString why = status == sectionfile::ReadStatus::Missing ? unopenedFault(file) : damaged;
+    exclamation(QStringLiteral("Le fichier de section %1 %2 : %3").arg(name, why, consequence),
+                missing ? QStringLiteral("Fichier introuvable") : QStringLiteral("Fichier illisible"));
+}
+
+void refuseWrite(const QString& folder, const QString& name, bool oldKept, const QStringList& notWritten)
+{
+    QString text = QStringLiteral("Le fichier %1 n'a pas pu être écrit dans le répertoire %2 (disque saturé ou "
+                                  "écriture refusée).")
+                       .arg(name, QDir::toNativeSeparators(folder));
+    if (oldKept)
+        text += QStringLiteral(" L'ancien fichier %1 est conservé tel qu'il était.").arg(name);
+    if (!notWritten.isEmpty())
+        text += QStringLiteral(" Fichiers de la série non écrits : %1.").arg(notWritten.join(QStringLiteral(", ")));
+    exclamation(text, QStringLiteral("Ecriture impossible"));
 }
 
 void refuseMissingSeries()
@@ -121,12 +143,10 @@ bool destinationIsWorking()
 
 void makeCurrent(const QString& folder) { QDir::setCurrent(folder); }
 
-bool listed(const platform::FileListBox* list, const QString& name)
+bool existsIn(const QString& folder, const QString& name)
 {
-    for (int i = 0; i < list->ListCount(); ++i)
-        if (list->List(i) == name)
-            return true;
-    return false;
+    const QFileInfo file(records::workPath(folder, name));
+    return file.exists() || file.isSymLink();
 }
 
 void returnToWorking(const platform::DriveListBox* drive, const platform::DirListBox* folder)
@@ -156,10 +176,26 @@ void noteSaved(const std::vector<QString>& sectionNames)
         forms::get<Form2>()->noteSaved(sectionNames);
 }
 
-bool writeSingle(const platform::FileListBox* list, const QString& listedName, const QString& shownName,
-                 const std::function<bool()>& write)
+namespace {
+
+// Writes one file, reporting a failure; `notWritten` lists, for a series,
+// the files skipped so far, this one and every later one.
+bool writeOne(const QString& folder, const QString& name, const QStringList& notWritten,
+              const std::function<bool()>& write)
 {
-    if ((listed(list, listedName) && !askOverwrite(list->Path(), shownName, true)) || !write()) {
+    // A file already there is replaced only once the new one is whole.
+    const bool oldFile = QFileInfo(records::workPath(folder, name)).isFile();
+    if (write())
+        return true;
+    refuseWrite(folder, name, oldFile && QFileInfo(records::workPath(folder, name)).isFile(), notWritten);
+    return false;
+}
+
+} // namespace
+
+bool writeSingle(const QString& folder, const QString& name, const std::function<bool()>& write)
+{
+    if ((existsIn(folder, name) && !askOverwrite(folder, name, true)) || !writeOne(folder, name, {}, write)) {
         makeCurrent(Module1.chemintravail);
         return false;
     }
@@ -167,17 +203,23 @@ bool writeSingle(const platform::FileListBox* list, const QString& listedName, c
     return true;
 }
 
-bool writeSeries(const std::vector<QString>& names, const platform::FileListBox* list,
+bool writeSeries(const std::vector<QString>& names, const QString& folder,
                  const std::function<QString(const QString&)>& destinationName,
                  const std::function<bool(size_t index, const QString& name)>& write)
 {
     std::vector<QString> written;
+    QStringList skipped;
     for (size_t i = 0; i < names.size(); ++i) {
         Module1.fichiersection = names[i];
         const QString name = destinationName(names[i]);
-        if (listed(list, name) && !askOverwrite(list->Path(), name, false))
-            continue; // this file only is skipped
-        if (!write(i, name)) {
+        if (existsIn(folder, name) && !askOverwrite(folder, name, false)) {
+            skipped << name; // this file only is skipped
+            continue;
+        }
+        QStringList notWritten = skipped;
+        for (size_t j = i; j < names.size(); ++j)
+            notWritten << destinationName(names[j]);
+        if (!writeOne(folder, name, notWritten, [&] { return write(i, name); })) {
             // What was written counts; the dialog stays open for another folder.
             noteSaved(written);
             makeCurrent(Module1.chemintravail);

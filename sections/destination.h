@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -25,13 +26,15 @@ QString overwriteQuestion(const QString& folder, const QString& name, bool singl
 bool askOverwrite(const QString& folder, const QString& name, bool single);
 // An OK box with the exclamation icon.
 void exclamation(const QString& text, const QString& title);
-// A section file of the working folder that cannot be taken: `why` says
-// what is wrong with it, `consequence` what was not done; the title says
-// whether it is missing or there but unusable.
-void refuseSection(const QString& name, sectionfile::ReadStatus status, const QString& why,
-                   const QString& consequence);
-// A file that could not be written into the destination folder.
-void refuseWrite(const QString& folder, const QString& name);
+// A section file of the working folder that a read refused. A file that is
+// not there is missing; one that is there but cannot be opened (a folder in
+// its place, no right to read it) is unreadable; otherwise `damaged` says
+// what is wrong with its content. `consequence` says what was not done.
+void refuseSection(const QString& folder, const QString& name, sectionfile::ReadStatus status,
+                   const QString& damaged, const QString& consequence);
+// A file that could not be written into the destination folder: whether the
+// file already there was kept, and in a series every file left unwritten.
+void refuseWrite(const QString& folder, const QString& name, bool oldKept, const QStringList& notWritten);
 // A series with no first or no last file chosen.
 void refuseMissingSeries();
 // A first and a last file of two different series.
@@ -57,8 +60,9 @@ bool destinationIsWorking();
 // Makes the folder current, ignoring failures.
 void makeCurrent(const QString& folder);
 
-// Whether the file list shows a file of that name.
-bool listed(const platform::FileListBox* list, const QString& name);
+// Whether the folder holds something of that name, shown in a list or not
+// (a hidden file, one written since the list was read, a folder).
+bool existsIn(const QString& folder, const QString& name);
 
 // Goes back to the working folder held by the hidden lists and takes it
 // into `unitetravail` and `chemintravail`.
@@ -88,17 +92,17 @@ bool readSeries(const std::vector<QString>& names, std::vector<File>& files, Rea
 // window the user closed is not brought back for it.
 void noteSaved(const std::vector<QString>& sectionNames);
 
-// Writes the single file: when the file list shows `listedName`, asks
-// before replacing `shownName` first. Notes the section as saved; on a No or
-// a failed write the working folder is current again and false comes back.
-bool writeSingle(const platform::FileListBox* list, const QString& listedName, const QString& shownName,
-                 const std::function<bool()>& write);
+// Writes the single file `name` into the destination folder, asking first
+// when something of that name is there. Notes the section as saved; on a No
+// or a failed write (reported) the working folder is current again and
+// false comes back.
+bool writeSingle(const QString& folder, const QString& name, const std::function<bool()>& write);
 
 // Writes each file of a series under its destination name, asking before
-// replacing one the file list shows (a No skips that file only). What was
-// written is noted as saved; false when a write failed (the working folder
-// is current again).
-bool writeSeries(const std::vector<QString>& names, const platform::FileListBox* list,
+// replacing one that is there (a No skips that file only). What was written
+// is noted as saved; a failed write is reported with the files left
+// unwritten, and false comes back (the working folder is current again).
+bool writeSeries(const std::vector<QString>& names, const QString& folder,
                  const std::function<QString(const QString&)>& destinationName,
                  const std::function<bool(size_t index, const QString& name)>& write);
 

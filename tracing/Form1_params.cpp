@@ -10,6 +10,7 @@
 #include "sections/Form2.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -27,10 +28,26 @@ void refuseOutOfRange(const QString& title)
            MsgIcon::Exclamation, MsgButtons::Ok, title);
 }
 
-// Characters that cannot stand in a file name here or where the files may travel.
-bool badFileNameChar(QChar c)
+// A line break or other control character of the comment: it would split
+// the one-line header of every section file.
+bool breaksLine(QChar c)
 {
-    return c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c);
+    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+           c.category() == QChar::Separator_Paragraph;
+}
+
+// The comment with every run of such characters made one blank.
+QString oneLine(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!breaksLine(text[i]))
+            out += text[i];
+        else if (i == 0 || !breaksLine(text[i - 1]))
+            out += QLatin1Char(' ');
+    }
+    return out;
 }
 
 } // namespace
@@ -80,7 +97,19 @@ void Form1::Text2_Change()
     }
 }
 
-void Form1::Text3_Change() { Module1.commentaire = Text3->text(); }
+void Form1::Text3_Change()
+{
+    const QString typed = Text3->text();
+    const QString line = oneLine(typed);
+    if (line != typed) {
+        // Setting the box runs this handler again with the clean text.
+        const int cursor = int(oneLine(typed.left(Text3->cursorPosition())).size());
+        Text3->setText(line);
+        Text3->setCursorPosition(cursor);
+        return;
+    }
+    Module1.commentaire = line;
+}
 
 void Form1::Text4_Change()
 {
@@ -92,7 +121,14 @@ void Form1::Text4_Change()
         Text4->setText(QString());
         return;
     }
-    if (std::any_of(t.begin(), t.end(), badFileNameChar)) {
+    if (records::hidesFiles(t)) {
+        msgBox(QStringLiteral("le nom du fichier fuselage ne doit pas commencer par un point : les fichiers "
+                              "qu'il nomme seraient cachés"),
+               MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Nom inapproprié"));
+        Text4->setText(QString());
+        return;
+    }
+    if (std::any_of(t.begin(), t.end(), records::badFileNameChar)) {
         msgBox(QStringLiteral("le nom du fichier fuselage ne doit comporter aucun des caractères "
                               "/ \\ : * ? \" < > | : il sert à nommer les fichiers"),
                MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Nom inapproprié"));

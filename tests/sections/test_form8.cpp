@@ -5,6 +5,9 @@
 #include "sections/Form2.h"
 #include "sections/Form8.h"
 #include "sections/SectionsFixture.h"
+#include "view3d/Form7.h"
+
+#include <QCoreApplication>
 
 #include <QFile>
 
@@ -15,6 +18,20 @@ namespace {
 
 class Form8Test : public WorkFolderTest {
 protected:
+    void TearDown() override
+    {
+        forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WorkFolderTest::TearDown();
+    }
+    // A 3D view drawn: it leaves the last station's name in `fichiersection`.
+    void draw3D()
+    {
+        forms::get<Form7>()->Show();
+        QCoreApplication::processEvents();
+        forms::unload<Form7>();
+        ASSERT_EQ(Module1.fichiersection, "avion_c.sct");
+    }
     void SetUp() override
     {
         WorkFolderTest::SetUp();
@@ -33,8 +50,10 @@ protected:
         return f;
     }
     QStringList destFiles() const { return QDir(dest).entryList(QDir::Files, QDir::Name); }
+    // A click on the entry, also when it is the one already selected.
     void pick(Form8* f, const QString& name)
     {
+        f->Fichier1->setListIndex(-1);
         for (int i = 0; i < f->Fichier1->ListCount(); ++i)
             if (f->Fichier1->List(i) == name)
                 f->Fichier1->setListIndex(i);
@@ -187,11 +206,16 @@ TEST_F(Form8Test, SingleSectionPickedCopiedAndRemembered)
     EXPECT_EQ(rec.messages[1].title, QStringLiteral("Nom incorrect"));
     EXPECT_TRUE(f->Texte1[0]->Text().isEmpty());
 
-    // 12 characters pass; the copy keeps the picked name.
+    // 12 characters pass the length check; a name that was not picked is
+    // then refused, and the pick copies the picked name.
     f->Texte1[0]->setTextValue("avion_bbbbbb");
+    f->Commande1_Click(0);
+    ASSERT_EQ(rec.messages.size(), 3u);
+    EXPECT_EQ(rec.messages[2].title, QStringLiteral("Absence de sélection"));
+    pick(f, "avion_b.sct");
     f->Répertoire1->setPath(dest);
     f->Commande1_Click(0);
-    EXPECT_EQ(rec.messages.size(), 2u);
+    EXPECT_EQ(rec.messages.size(), 3u);
     EXPECT_FALSE(forms::loaded<Form8>());
     EXPECT_EQ(destFiles(), QStringList{"avion_b.sct"});
     EXPECT_EQ(Module1.enregistrement, "pas enregistre"); // one section is not the series
@@ -209,13 +233,54 @@ TEST_F(Form8Test, SingleSectionPickedCopiedAndRemembered)
     QFile::remove(path("avion_b.sct"));
     QFile::remove(dest + "/avion_b.sct");
     g->Commande1_Click(0);
-    ASSERT_EQ(rec.messages.size(), 3u);
-    EXPECT_TRUE(rec.messages[2].text.contains("avion_b.sct"));
+    ASSERT_EQ(rec.messages.size(), 4u);
+    EXPECT_TRUE(rec.messages[3].text.contains("avion_b.sct"));
     EXPECT_TRUE(destFiles().isEmpty());
     EXPECT_EQ(Module1.enregistrement, "pas enregistre");
 
     g->Commande1_Click(1);
     EXPECT_FALSE(forms::loaded<Form8>());
+}
+
+TEST_F(Form8Test, ASingleCopyCopiesOnlyTheSectionPickedInTheList)
+{
+    MessageRecorder rec;
+    const QString refusal = QStringLiteral("Aucune section n'a été choisie : cliquer sur un fichier de la liste "
+                                           "pour choisir la section à enregistrer.");
+    draw3D();
+    Form8* f = openTo(QString());
+    f->Option1[0]->setChecked(true);
+    f->Répertoire1->setPath(dest);
+    for (QChar c : QStringLiteral("avion_b.sct"))
+        f->Texte1[0]->typeChar(c.unicode()); // typed, not picked
+    f->Commande1_Click(0);
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_EQ(rec.messages[0].text, refusal);
+    EXPECT_EQ(rec.messages[0].title, QStringLiteral("Absence de sélection"));
+    EXPECT_TRUE(forms::loaded<Form8>());
+
+    // Picked in the working folder's list, then edited: refused too.
+    f->Répertoire1->setPath(tmp.path());
+    pick(f, "avion_a.sct");
+    f->Texte1[0]->setTextValue("avion_z.sct");
+    f->Commande1_Click(0);
+    ASSERT_EQ(rec.messages.size(), 2u);
+    EXPECT_EQ(rec.messages[1].text, refusal);
+    EXPECT_TRUE(destFiles().isEmpty());
+
+    // Picked, and a 3D view drawn meanwhile: the picked section is copied.
+    pick(f, "avion_b.sct");
+    f->Répertoire1->setPath(dest);
+    draw3D();
+    f->Commande1_Click(0);
+    EXPECT_EQ(rec.messages.size(), 2u);
+    EXPECT_FALSE(forms::loaded<Form8>());
+    EXPECT_EQ(destFiles(), QStringList{"avion_b.sct"});
+    QFile copy(dest + "/avion_b.sct");
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fileLines(copy.readAll())[0], QStringLiteral("§essai=>>avion_b.sct"));
+    EXPECT_EQ(Module1.fichiersection, "avion_b.sct");
+    EXPECT_EQ(Module1.choixserie, "unique");
 }
 
 TEST_F(Form8Test, EverySectionSavedOneByOneCountsAsTheSeries)
