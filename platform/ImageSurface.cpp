@@ -98,7 +98,12 @@ const QImage& ImageSurface::image() const
 
 void ImageSurface::resizeImage(QSize size)
 {
-    if (size.width() < 1 || size.height() < 1 || size == image_.size())
+    if (size.width() < 1 || size.height() < 1)
+        return;
+    // Never smaller than it was: what was drawn beyond a box that shrinks
+    // for a while shows again when it grows back.
+    size = size.expandedTo(image_.size());
+    if (size == image_.size())
         return;
     flush();
     QImage next(size, QImage::Format_RGB32);
@@ -164,36 +169,6 @@ bool pixelsInReach(const QImage& image)
     return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
 }
 
-// Clips the segment to [0, w) x [0, h) (Liang-Barsky); false when nothing is left.
-bool clipSegment(double& x0, double& y0, double& x1, double& y1, double w, double h)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = x1 - x0, dy = y1 - y0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0, w - 1e-9 - x0, y0, h - 1e-9 - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0) {
-            if (r > t1) return false;
-            if (r > t0) t0 = r;
-        } else {
-            if (r < t0) return false;
-            if (r < t1) t1 = r;
-        }
-    }
-    const double ax = x0 + t0 * dx, ay = y0 + t0 * dy;
-    x1 = x0 + t1 * dx;
-    y1 = y0 + t1 * dy;
-    x0 = ax;
-    y0 = ay;
-    return true;
-}
-
 // A segment through the pixels it crosses, both ends included (a pixel
 // covers [i, i + 1) each way).
 // The tiles it crosses are marked when it changed any pixel.
@@ -209,9 +184,7 @@ inline void setSegment(QRgb* bits, qsizetype stride, int w, int h, double x0, do
         ix1 = int(x1);
         iy1 = int(y1);
     } else {
-        if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
-            return;
-        if (!clipSegment(x0, y0, x1, y1, w, h))
+        if (!clipSegment(x0, y0, x1, y1, 0, 0, w - 1e-9, h - 1e-9))
             return;
         ix0 = std::clamp(int(std::floor(x0)), 0, w - 1);
         iy0 = std::clamp(int(std::floor(y0)), 0, h - 1);
@@ -307,8 +280,13 @@ bool ImageSurface::paintPoint(const QPointF& centre, int width, int rgb)
 {
     if (image_.isNull() || !pixelsInReach(image_))
         return false;
-    // The pixels an aliased fill of the width x width square covers.
+    // The pixels an aliased fill of the width x width square covers; none
+    // when it lies outside the image (or is no number), so the values
+    // rounded below lie near the image.
     const double half = width / 2.0;
+    if (!(centre.x() + half > 0 && centre.x() - half < image_.width() && centre.y() + half > 0
+          && centre.y() - half < image_.height()))
+        return true;
     const int x0 = std::max(0, qRound(centre.x() - half));
     const int y0 = std::max(0, qRound(centre.y() - half));
     const int x1 = std::min(image_.width(), qRound(centre.x() + half));
@@ -328,7 +306,7 @@ bool ImageSurface::paintPoint(const QPointF& centre, int width, int rgb)
     return true;
 }
 
-void ImageSurface::paintStretched(QPainter& p, const QRectF& target, const QImage& picture)
+void ImageSurface::paintStretched(QPainter& p, const QRectF& target, const QImage& picture, const QRectF& source)
 {
     // An opaque picture covers the pixels whose centres lie in the target;
     // one with transparency is kept with its transparency.
@@ -338,19 +316,21 @@ void ImageSurface::paintStretched(QPainter& p, const QRectF& target, const QImag
     const QRect area = (opaque ? covered : target.toAlignedRect()).intersected(image_.rect());
     if (area.isEmpty())
         return;
-    if (picture.cacheKey() != stretchedKey_ || target != stretchedTarget_ || area != stretchedArea_) {
+    if (picture.cacheKey() != stretchedKey_ || target != stretchedTarget_ || area != stretchedArea_
+        || source != stretchedSource_) {
         // Stretched once with the same painter settings, shifted by whole
         // pixels: the same pixels as painted directly.
         QImage img(area.size(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         QPainter q(&img);
         q.translate(-area.topLeft());
-        Surface::paintStretched(q, target, picture);
+        Surface::paintStretched(q, target, picture, source);
         q.end();
         stretched_ = std::move(img);
         stretchedKey_ = picture.cacheKey();
         stretchedTarget_ = target;
         stretchedArea_ = area;
+        stretchedSource_ = source;
     }
     p.drawImage(area.topLeft(), stretched_);
 }

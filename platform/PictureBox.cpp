@@ -10,7 +10,76 @@
 #include <QPixmap>
 #include <QRegion>
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
+
+namespace {
+// The most pixels a loaded picture is held at: what a view filling a 4K
+// screen shows. A larger scan (a three-view drawing at 600 dpi runs to tens
+// of megapixels) is decoded at that many pixels; its full size stays the box's.
+constexpr qint64 kHeldPixels = qint64(3840) * 2160;
+// The most the image reader may take for one picture (MB; some 250
+// megapixels): a format that cannot decode at a smaller size (BMP, GIF) is
+// decoded whole, then reduced, and only what is held is kept.
+constexpr qint64 kReadLimitMb = 1024;
+
+// The size a picture of `full` pixels is held at, in its proportions.
+QSize heldSize(QSize full)
+{
+    const double area = double(full.width()) * double(full.height());
+    if (area <= double(kHeldPixels))
+        return full;
+    const double k = std::sqrt(double(kHeldPixels) / area);
+    return QSize(std::max(1, int(full.width() * k)), std::max(1, int(full.height() * k))).boundedTo(full);
+}
+
+// The image reader refuses a picture over its allocation limit (128 MB by
+// default): for the decoding of a large picture the limit is raised, for
+// that read only, to what the whole picture takes.
+class ReadLimit {
+public:
+    explicit ReadLimit(QSize stored) : previous_(QImageReader::allocationLimit())
+    {
+        const qint64 needMb = (qint64(stored.width()) * stored.height() * 4 >> 20) + 1;
+        if (previous_ > 0 && needMb > previous_)
+            QImageReader::setAllocationLimit(int(std::min(needMb, kReadLimitMb)));
+    }
+    ~ReadLimit() { QImageReader::setAllocationLimit(previous_); }
+    ReadLimit(const ReadLimit&) = delete;
+    ReadLimit& operator=(const ReadLimit&) = delete;
+
+private:
+    int previous_;
+};
+
+// Reads the picture at most kHeldPixels large; its full size, as the file
+// shows it (turned by its orientation), in `full`.
+QImage readHeld(const QString& file, QSize& full)
+{
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size(); // as stored, before the turn
+    // Decoded at the held size straight away where the format can (JPEG
+    // does it in its decoding, from an image up to twice as large each way).
+    if (stored.isValid() && heldSize(stored) != stored && reader.supportsOption(QImageIOHandler::ScaledSize))
+        reader.setScaledSize(heldSize(stored));
+    QImage img;
+    {
+        const ReadLimit limit(stored.isValid() ? stored : QSize(0, 0));
+        img = reader.read();
+    }
+    if (img.isNull())
+        return img;
+    full = stored.isValid() ? stored : img.size();
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        full.transpose();
+    if (heldSize(img.size()) != img.size())
+        img = img.scaled(heldSize(img.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return img;
+}
+} // namespace
 
 int buttonSum(Qt::MouseButtons b)
 {
@@ -55,15 +124,13 @@ bool PictureBox::LoadPicture(const QString& file)
 {
     if (file.isEmpty())
         return false;
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    QImage img = reader.read();
+    QSize full;
+    QImage img = readHeld(file, full);
     if (img.isNull())
         return false;
     picture_ = std::move(img);
     if (AutoSize)
-        setGeometryTw(this, leftTw(this), topTw(this), pixelsToTwipsX(picture_.width()),
-                      pixelsToTwipsY(picture_.height()));
+        setGeometryTw(this, leftTw(this), topTw(this), pixelsToTwipsX(full.width()), pixelsToTwipsY(full.height()));
     return true;
 }
 
@@ -82,6 +149,13 @@ void PictureBox::setBorder(bool on)
 {
     border_ = on;
     update();
+}
+
+QImage PictureBox::grabDrawing() const
+{
+    const QImage& img = image();
+    const QSize shown = size().boundedTo(img.size());
+    return shown == img.size() ? img : img.copy(QRect(QPoint(0, 0), shown));
 }
 
 void PictureBox::paintEvent(QPaintEvent* e)

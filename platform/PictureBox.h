@@ -26,6 +26,8 @@ public:
 
     // Loads a JPEG, BMP or GIF file as the box's picture; false when the
     // file is no picture. With AutoSize the box takes the picture's size.
+    // A large picture is held at the few megapixels a view can show (its
+    // full size still the box's): Picture() is then smaller than the box.
     bool LoadPicture(const QString& file);
     const QImage& Picture() const { return picture_; }
     void ClearPicture() { picture_ = QImage(); }
@@ -36,8 +38,9 @@ public:
 
     void setBorder(bool on);
 
-    // What the box shows: the drawing (for tests and screenshots).
-    QImage grabDrawing() const { return image(); }
+    // What the box shows: the drawing over the box's extent (for tests and
+    // screenshots).
+    QImage grabDrawing() const;
 
 signals:
     void mouseDown(int button, int shift, float x, float y);

@@ -22,6 +22,85 @@ QRectF around(const QPointF& a, const QPointF& b, double margin)
 }
 } // namespace
 
+bool clipSegment(double& x0, double& y0, double& x1, double& y1, double left, double top, double right,
+                 double bottom)
+{
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+        return false;
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - left, right - x0, y0 - top, bottom - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0) {
+            if (r > t1) return false;
+            if (r > t0) t0 = r;
+        } else {
+            if (r < t0) return false;
+            if (r < t1) t1 = r;
+        }
+    }
+    const double ax = x0 + t0 * dx, ay = y0 + t0 * dy;
+    x1 = x0 + t1 * dx;
+    y1 = y0 + t1 * dy;
+    x0 = ax;
+    y0 = ay;
+    return true;
+}
+
+namespace {
+// The segment a-b within reach of the device; false when none of it is.
+bool toReach(QPointF& a, QPointF& b)
+{
+    if (withinReach(a) && withinReach(b))
+        return true;
+    double x0 = a.x(), y0 = a.y(), x1 = b.x(), y1 = b.y();
+    if (!clipSegment(x0, y0, x1, y1, -kDeviceReach, -kDeviceReach, kDeviceReach, kDeviceReach))
+        return false;
+    a = QPointF(x0, y0);
+    b = QPointF(x1, y1);
+    return true;
+}
+
+// The device's extent in the painter's coordinates, widened by more than
+// any pen's half width: what lies beyond it shows nowhere.
+QRectF deviceArea(const QPainter& p)
+{
+    const QPaintDevice* d = p.device();
+    QRectF r(0, 0, d ? d->width() : 0, d ? d->height() : 0);
+    if (!p.worldTransform().isIdentity())
+        r = p.worldTransform().inverted().mapRect(r);
+    return r.adjusted(-16, -16, 16, 16);
+}
+
+// A picture's target (device pixels) and source (its pixels) brought within
+// reach: a picture stretched beyond it is painted over the part of its
+// target within reach, from the part of the picture that falls there (not
+// mirrored, should its target run backwards); false when none of it is.
+bool pictureInReach(QRectF& target, QRectF& source)
+{
+    if (withinReach(target.topLeft()) && withinReach(target.bottomRight()))
+        return true;
+    const QRectF t = target.normalized();
+    if (!std::isfinite(t.left()) || !std::isfinite(t.top()) || !std::isfinite(t.right()) || !std::isfinite(t.bottom()))
+        return false;
+    const QRectF part = t & QRectF(QPointF(-kDeviceReach, -kDeviceReach), QPointF(kDeviceReach, kDeviceReach));
+    if (part.isEmpty())
+        return false;
+    const double kx = source.width() / t.width(), ky = source.height() / t.height();
+    source = QRectF(source.left() + (part.left() - t.left()) * kx, source.top() + (part.top() - t.top()) * ky,
+                    part.width() * kx, part.height() * ky);
+    target = part;
+    return source.width() > 0 && source.height() > 0;
+}
+} // namespace
+
 void setScreenLogging(bool on) { screenLog = on; }
 bool screenLogging() { return screenLog; }
 
@@ -136,22 +215,50 @@ void Surface::Line(float x1, float y1, float x2, float y2, int color)
         // The device's scale asked once for both ends: a drawing is made of
         // thousands of lines.
         const DeviceScale toDevice(*this);
-        const QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
-        if (queueLine(a, b, c)) {
-            // The widget repaints after the handler: one notice for each batch.
-            if (pending_.size() == 2)
-                donePainting();
-        } else if (QPainter* p = painter()) {
-            paintPendingLines();
-            if (preparePen(*p, c, true)) {
-                p->drawLine(a, b);
-                touched(around(a, b, 1 + DrawWidth / 2.0));
-            }
-            donePainting();
-        }
+        paintLine(toDevice(x1, y1), toDevice(x2, y2), c);
     }
     CurrentX = x2;
     CurrentY = y2;
+}
+
+void Surface::paintLine(QPointF a, QPointF b, int c)
+{
+    const QPointF start = a;
+    if (!toReach(a, b))
+        return;
+    if (queueLine(a, b, c)) {
+        // The widget repaints after the handler: one notice for each batch.
+        if (pending_.size() == 2)
+            donePainting();
+        return;
+    }
+    QPainter* p = painter();
+    if (!p)
+        return;
+    paintPendingLines();
+    // Only the part over the device goes to the painter: its dashes along a
+    // line of millions of pixels would not be drawn at all.
+    const QRectF area = deviceArea(*p);
+    double x0 = a.x(), y0 = a.y(), x1 = b.x(), y1 = b.y();
+    if (clipSegment(x0, y0, x1, y1, area.left(), area.top(), area.right(), area.bottom())
+        && preparePen(*p, c, true)) {
+        const double cut = std::hypot(x0 - start.x(), y0 - start.y());
+        if (cut > 0 && p->pen().style() != Qt::SolidLine) {
+            // The dashes stay where the whole line puts them.
+            QPen pen = p->pen();
+            double period = 0;
+            for (qreal d : pen.dashPattern())
+                period += d;
+            if (period > 0)
+                pen.setDashOffset(std::fmod(cut / pen.widthF(), period));
+            p->setPen(pen);
+        }
+        a = QPointF(x0, y0);
+        b = QPointF(x1, y1);
+        p->drawLine(a, b);
+        touched(around(a, b, 1 + DrawWidth / 2.0));
+    }
+    donePainting();
 }
 
 void Surface::LineTo(float x2, float y2, int color) { Line(CurrentX, CurrentY, x2, y2, color); }
@@ -174,7 +281,9 @@ void Surface::Polyline(const float* x, const float* y, size_t count, int color)
     QPointF a = toDevice(x[0], y[0]);
     for (size_t i = 1; i < count; ++i) {
         const QPointF b = toDevice(x[i], y[i]);
-        queueLine(a, b, c);
+        QPointF from = a, to = b;
+        if (toReach(from, to))
+            queueLine(from, to, c);
         a = b;
     }
     donePainting();
@@ -192,8 +301,15 @@ void Surface::Box(float x1, float y1, float x2, float y2, int color)
         op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2; op.color = c;
         record(std::move(op));
     }
-    if (QPainter* p = painter()) {
-        const QPointF a = dev(x1, y1), b = dev(x2, y2);
+    const QPointF a0 = dev(x1, y1), b0 = dev(x2, y2);
+    const bool numbers = !std::isnan(a0.x()) && !std::isnan(a0.y()) && !std::isnan(b0.x()) && !std::isnan(b0.y());
+    if (QPainter* p = numbers ? painter() : nullptr) {
+        // Edges beyond the device show nowhere: they may move to its border.
+        const QRectF area = deviceArea(*p);
+        auto into = [&area](const QPointF& d) {
+            return QPointF(std::clamp(d.x(), area.left(), area.right()), std::clamp(d.y(), area.top(), area.bottom()));
+        };
+        const QPointF a = into(a0), b = into(b0);
         if (preparePen(*p, c, true)) {
             p->drawRect(QRectF(a, b).normalized());
             touched(around(a, b, 1 + DrawWidth / 2.0));
@@ -216,7 +332,9 @@ void Surface::PSet(float x, float y, int color)
     }
     const int w = std::max(1, DrawWidth);
     const QPointF d = dev(x, y);
-    if (DrawStyle != Invisible && paintPoint(d, w, c)) {
+    if (!withinReach(d)) {
+        // On no device.
+    } else if (DrawStyle != Invisible && paintPoint(d, w, c)) {
         donePainting();
     } else if (QPainter* p = painter()) {
         if (DrawStyle != Invisible) {
@@ -239,10 +357,13 @@ void Surface::Circle(float x, float y, float radius, int color)
         op.x1 = x; op.y1 = y; op.radius = radius; op.color = c;
         record(std::move(op));
     }
-    if (QPainter* p = painter()) {
+    const QPointF d = dev(x, y);
+    const double rx = std::fabs(radius * pixelsPerTwipX()), ry = std::fabs(radius * pixelsPerTwipY());
+    // A circle reaching beyond reach is painted nowhere: the program's
+    // circles are small markers, and such a one lies outside every device.
+    const bool inReach = withinReach(QPointF(d.x() - rx, d.y() - ry)) && withinReach(QPointF(d.x() + rx, d.y() + ry));
+    if (QPainter* p = inReach ? painter() : nullptr) {
         if (preparePen(*p, c, true)) {
-            const QPointF d = dev(x, y);
-            const double rx = std::fabs(radius * pixelsPerTwipX()), ry = std::fabs(radius * pixelsPerTwipY());
             p->drawEllipse(d, rx, ry);
             touched(around(QPointF(d.x() - rx, d.y() - ry), QPointF(d.x() + rx, d.y() + ry), 1 + DrawWidth / 2.0));
         }
@@ -255,7 +376,9 @@ void Surface::Circle(float x, float y, float radius, int color)
 QFont Surface::currentFont() const
 {
     // Points to device pixels: 20 twips per point.
-    const int px = int(FontSize * 20.0 * pixelsPerTwipY() + 0.5);
+    // Kept to sizes a font can have.
+    const double size = FontSize * 20.0 * pixelsPerTwipY();
+    const int px = size >= 0 ? int(std::min(size, 4096.0) + 0.5) : 0;
     // The same font is kept while the settings stay, so its glyphs and
     // metrics are looked up once, not at every text.
     if (px != fontPixels_ || FontBold != fontBold_ || FontName != fontName_) {
@@ -290,7 +413,8 @@ void Surface::Print(const QString& text)
         record(std::move(op));
     }
     const float height = TextHeight(text);
-    if (QPainter* p = painter()) {
+    // A text far beyond reach lies outside every device.
+    if (QPainter* p = withinReach(dev(CurrentX, CurrentY)) ? painter() : nullptr) {
         const QFont f = currentFont();
         p->setFont(f);
         p->setPen(toQColor(ForeColor));
@@ -319,18 +443,21 @@ void Surface::PaintPicture(const QImage& picture, float x, float y, float width,
     }
     if (picture.isNull())
         return;
+    QRectF target(dev(x, y), dev(x + width, y + height));
+    QRectF source(picture.rect());
+    if (!pictureInReach(target, source))
+        return;
     if (QPainter* p = painter()) {
-        const QPointF a = dev(x, y), b = dev(x + width, y + height);
-        paintStretched(*p, QRectF(a, b), picture);
-        touched(around(a, b, 1));
+        paintStretched(*p, target, picture, source);
+        touched(around(target.topLeft(), target.bottomRight(), 1));
         donePainting();
     }
 }
 
-void Surface::paintStretched(QPainter& p, const QRectF& target, const QImage& picture)
+void Surface::paintStretched(QPainter& p, const QRectF& target, const QImage& picture, const QRectF& source)
 {
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(target, picture);
+    p.drawImage(target, picture, source);
 }
 
 void Surface::Cls()

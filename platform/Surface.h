@@ -25,6 +25,19 @@ QColor toQColor(int rgb);
 void setScreenLogging(bool on);
 bool screenLogging();
 
+// Device coordinates, in pixels, within which every drawing is painted:
+// far beyond any window or printed sheet, and far within what the
+// toolkit's painter and an int hold. What lies beyond is painted nowhere
+// (a line crossing that border is painted up to it).
+constexpr double kDeviceReach = 1 << 22;
+inline bool withinReach(double v) { return v >= -kDeviceReach && v <= kDeviceReach; } // false for NaN
+inline bool withinReach(const QPointF& p) { return withinReach(p.x()) && withinReach(p.y()); }
+// Clips the segment (x0, y0)-(x1, y1) to the rectangle [left, right] x
+// [top, bottom] (Liang-Barsky); false when nothing of it is left in there,
+// or an end is not a finite number.
+bool clipSegment(double& x0, double& y0, double& x1, double& y1, double left, double top, double right,
+                 double bottom);
+
 enum DrawStyleCode { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Invisible = 5 };
 
 struct DrawOp {
@@ -107,9 +120,10 @@ protected:
     // paints them.
     virtual void touched(const QRectF& /*devicePixels*/) {}
 
-    // Paints a picture stretched over `target` (device pixels); by default
-    // through the painter, smoothly.
-    virtual void paintStretched(QPainter& p, const QRectF& target, const QImage& picture);
+    // Paints the `source` part of a picture (its pixels) stretched over
+    // `target` (device pixels, within reach); by default through the
+    // painter, smoothly.
+    virtual void paintStretched(QPainter& p, const QRectF& target, const QImage& picture, const QRectF& source);
     // Paints a point `width` device pixels square centred on `centre`
     // straight into the device, which notes what it painted; false when the
     // device cannot, and the painter does it.
@@ -126,6 +140,7 @@ protected:
 
 private:
     void record(DrawOp&& op);
+    void paintLine(QPointF a, QPointF b, int rgb);
     void logLine(float x1, float y1, float x2, float y2, int color);
     bool preparePen(QPainter& p, int rgb, bool lineLike);
     // Twips to device pixels, the device's scale and origin asked once.
@@ -197,7 +212,9 @@ class ImageSurface : public Surface {
 public:
     ImageSurface();
     ~ImageSurface() override;
-    // Resizes the image to `size` pixels, keeping what is drawn.
+    // Grows the image to take in `size` pixels, keeping what is drawn; a
+    // smaller size leaves it as it is (the box that shows it shows its top
+    // left part).
     void resizeImage(QSize size);
     // The drawing so far (ends any painting in progress).
     const QImage& image() const;
@@ -219,7 +236,7 @@ protected:
     bool paintPoint(const QPointF& centre, int width, int rgb) override;
     // The last picture is kept as stretched: the views repaint the same
     // image at the same size at every move of a drag.
-    void paintStretched(QPainter& p, const QRectF& target, const QImage& picture) override;
+    void paintStretched(QPainter& p, const QRectF& target, const QImage& picture, const QRectF& source) override;
     void touched(const QRectF& devicePixels) override;
     bool keepsLog() const override { return screenLogging(); }
     // Called after painted operations; takeDirty() then gives their area.
@@ -237,6 +254,7 @@ private:
     qint64 stretchedKey_ = 0;   // its picture's cache key
     QRectF stretchedTarget_;
     QRect stretchedArea_;
+    QRectF stretchedSource_;
 };
 
 } // namespace platform

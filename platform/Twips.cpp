@@ -5,6 +5,9 @@
 #include <QScreen>
 #include <QVariant>
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -41,6 +44,16 @@ void apply(QWidget* w)
                    std::max(0, twipsToPixelsY(h)));
 }
 } // namespace
+
+int roundToPixels(double px)
+{
+    if (std::isnan(px))
+        return 0;
+    // A widget's extent in pixels stays far within an int as well.
+    constexpr double limit = 1 << 30;
+    px = std::clamp(px, -limit, limit);
+    return int(px + (px >= 0 ? 0.5 : -0.5));
+}
 
 double screenTwipsPerPixelX() { return 1440.0 / dpiX(); }
 double screenTwipsPerPixelY() { return 1440.0 / dpiY(); }

@@ -8,8 +8,10 @@ namespace platform {
 double screenTwipsPerPixelX();
 double screenTwipsPerPixelY();
 
-inline int twipsToPixelsX(double tw) { return int(tw / screenTwipsPerPixelX() + (tw >= 0 ? 0.5 : -0.5)); }
-inline int twipsToPixelsY(double tw) { return int(tw / screenTwipsPerPixelY() + (tw >= 0 ? 0.5 : -0.5)); }
+// Rounded to the nearest pixel, kept within what an int holds (0 for NaN).
+int roundToPixels(double px);
+inline int twipsToPixelsX(double tw) { return roundToPixels(tw / screenTwipsPerPixelX()); }
+inline int twipsToPixelsY(double tw) { return roundToPixels(tw / screenTwipsPerPixelY()); }
 inline float pixelsToTwipsX(double px) { return float(px * screenTwipsPerPixelX()); }
 inline float pixelsToTwipsY(double px) { return float(px * screenTwipsPerPixelY()); }
 
