@@ -39,6 +39,24 @@ void quitWhenNoWindowIsLeft()
         Qt::QueuedConnection);
 }
 
+struct Declared {
+    std::function<void()> show;
+    std::function<QWidget*()> loadedWindow;
+};
+
+std::map<const void*, Declared>& declared()
+{
+    static std::map<const void*, Declared> m;
+    return m;
+}
+
+const Declared* declaredAs(const void* key)
+{
+    const auto it = declared().find(key);
+    Q_ASSERT_X(it != declared().end(), "forms", "a window shown by its class alone was not declared");
+    return it == declared().end() ? nullptr : &it->second;
+}
+
 std::function<void()>& quitRequest()
 {
     static std::function<void()> f;
@@ -52,6 +70,23 @@ void registerWindow(void* key, QWidget* window, std::function<void()> unload)
 }
 
 void forget(void* key) { entries().erase(key); }
+
+void declare(const void* key, std::function<void()> show, std::function<QWidget*()> loadedWindow)
+{
+    declared()[key] = Declared{std::move(show), std::move(loadedWindow)};
+}
+
+void show(const void* key)
+{
+    if (const Declared* d = declaredAs(key))
+        d->show();
+}
+
+QWidget* loadedWindow(const void* key)
+{
+    const Declared* d = declaredAs(key);
+    return d ? d->loadedWindow() : nullptr;
+}
 
 void windowGoing(const QWidget* window)
 {

@@ -73,6 +73,30 @@ template <class T> void unloadLater()
     detail::release<T>([](T* w) { w->deleteLater(); });
 }
 
+// Windows of different subsystems show one another through the registry
+// without including one another's headers: a window names the other by its
+// class, declared only (`class Form2;`), and the program declares once, at
+// start, how each window is shown (app/windows.cpp).
+namespace detail {
+template <class T> inline char key = 0; // one address per window class, complete or not
+void declare(const void* key, std::function<void()> show, std::function<QWidget*()> loadedWindow);
+void show(const void* key);
+QWidget* loadedWindow(const void* key);
+} // namespace detail
+
+// Declares window T: `show` shows the loaded instance (by default its Show()).
+template <class T> void declare(std::function<void(T*)> show = [](T* w) { w->Show(); })
+{
+    detail::declare(
+        &detail::key<T>, [show] { show(get<T>()); }, []() -> QWidget* { return detail::slot<T>().data(); });
+}
+
+// Shows window T as declared, loading it first when it is not loaded.
+template <class T> void show() { detail::show(&detail::key<T>); }
+
+// Window T when it is loaded now, else null; it is not loaded.
+template <class T> QWidget* loadedWindow() { return detail::loadedWindow(&detail::key<T>); }
+
 // Unloads every loaded window (used at the end of tests).
 void unloadAll();
 

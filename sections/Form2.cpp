@@ -6,15 +6,17 @@
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "printing/Form10.h"
-#include "printing/Form12.h"
 #include "sections/Feuille1.h"
 #include "sections/Form8.h"
-#include "view3d/Form6.h"
-#include "view3d/Form7.h"
 
 #include <QDir>
 #include <QMenuBar>
+
+// The 3D and print windows, shown through the window registry.
+class Form6;
+class Form7;
+class Form10;
+class Form12;
 
 using platform::msgBox;
 using platform::MsgButtons;
@@ -133,10 +135,10 @@ void Form2::sct_Click() { forms::get<Form8>()->Show(); }
 
 void Form2::dxf_Click() { forms::get<Feuille1>()->Show(); }
 
-void Form2::squel_Click() { forms::get<Form6>()->Show(); }
+void Form2::squel_Click() { forms::show<Form6>(); }
 
-void Form2::cache_Click() { forms::get<Form7>()->Show(); }
+void Form2::cache_Click() { forms::show<Form7>(); }
 
-void Form2::multiform_Click() { forms::get<Form10>()->Show(); }
+void Form2::multiform_Click() { forms::show<Form10>(); }
 
-void Form2::multifeuil_Click() { forms::get<Form12>()->Show(); }
+void Form2::multifeuil_Click() { forms::show<Form12>(); }

@@ -11,12 +11,13 @@
 #include "platform/Programs.h"
 #include "platform/Twips.h"
 #include "supportsection/calc/sectionlayout.h"
-#include "tracing/Form1.h"
 
 #include <QDir>
 #include <QMenuBar>
 #include <algorithm>
 #include <cmath>
+
+class Form1; // the main window, reached through the window registry alone
 
 using namespace platform;
 using namespace supportsection;
@@ -134,6 +135,14 @@ bool Form4::openFor()
     Picture1->Cls();
     Form_Resize();
     return true;
+}
+
+void Form4::showForChosenSupport()
+{
+    // An editor already open starts afresh on the new support section; one
+    // that cannot draw it has told the user why and is closed.
+    if (openFor())
+        Show();
 }
 
 void Form4::refuseSection(const Refusal& refusal)
@@ -328,9 +337,15 @@ void Form4::glass_Click() { startProgram(ProgramKind::Magnifier); }
 void Form4::Command1_Click()
 {
     forms::unloadLater<Form4>();
+    hideMainWindowHint();
+}
+
+void Form4::hideMainWindowHint()
+{
     // A main window closed meanwhile is not brought back just to hide its hint.
-    if (forms::loaded<Form1>())
-        forms::get<Form1>()->Label12->hide();
+    if (QWidget* main = forms::loadedWindow<Form1>())
+        if (QWidget* hint = main->findChild<QWidget*>(QStringLiteral("Label12")))
+            hint->hide();
 }
 
 void Form4::Command2_Click()

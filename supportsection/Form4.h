@@ -47,6 +47,9 @@ public:
     // False when that support section cannot be drawn: the user has been
     // told why and the editor is closed.
     bool openFor();
+    // How the main window's choice shows the editor: opened for the support
+    // section, then shown unless it was refused.
+    void showForChosenSupport();
 
     void Option1_Click(int Index);
     void Command1_Click(); // "Quitter"
@@ -98,6 +101,7 @@ private:
     // Validation steps
     bool shapeOutline(QString& problem);
     void leaveToMainWindow(bool lastSupportDone);
+    static void hideMainWindowHint();
     void drawingFileProblem();
 
     bool geometryReady_ = false;

@@ -9,7 +9,8 @@
 #include "platform/MessageBox.h"
 #include "supportsection/calc/outlineediting.h"
 #include "supportsection/calc/outlineshaping.h"
-#include "tracing/Form1.h"
+
+class Form1; // the main window, reached through the window registry alone
 
 #include <QFileInfo>
 
@@ -123,10 +124,10 @@ void Form4::leaveToMainWindow(bool lastSupportDone)
 {
     // A main window the user closed meanwhile is not loaded anew: its
     // start-up would delete the tracing files.
-    const bool mainOpen = forms::loaded<Form1>();
+    const bool mainOpen = forms::loadedWindow<Form1>() != nullptr;
     if (mainOpen)
-        forms::get<Form1>()->Show();
+        forms::show<Form1>();
     forms::unloadLater<Form4>();
     if (mainOpen && lastSupportDone)
-        forms::get<Form1>()->Label12->hide();
+        hideMainWindowHint();
 }

@@ -86,6 +86,7 @@ void Form1::createControls()
     Label10 = label();
     Label11 = label();
     Label12 = label();
+    Label12->setObjectName(QStringLiteral("Label12")); // the editor hides this hint by its name
 
     Label1->setFont(mapFont(QStringLiteral("MS Sans Serif"), 13.5, true));
     Label1->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 192); }"));

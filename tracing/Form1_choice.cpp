@@ -6,8 +6,9 @@
 #include "common/Module1.h"
 #include "common/tracefiles.h"
 #include "platform/Forms.h"
-#include "supportsection/Form4.h"
 #include "tracing/calc/supports.h"
+
+class Form4; // the support-section editor, shown through the window registry
 
 void Form1::chooseSupportClick(float X)
 {
@@ -31,11 +32,4 @@ void Form1::chooseSupportClick(float X)
     openSupportSectionEditor();
 }
 
-void Form1::openSupportSectionEditor()
-{
-    // An editor already open starts afresh on the new support section; one
-    // that cannot draw it has told the user why and is closed.
-    Form4* editor = forms::get<Form4>();
-    if (editor->openFor())
-        editor->Show();
-}
+void Form1::openSupportSectionEditor() { forms::show<Form4>(); }

@@ -7,12 +7,13 @@
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Programs.h"
-#include "sections/Form2.h"
 
 #include <QDir>
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+
+class Form2; // the calculation window, shown through the window registry
 
 using namespace platform;
 
@@ -208,7 +209,7 @@ void Form1::Command6_Click()
 {
     Module1.calculfait = QStringLiteral("non");
     workfiles::deleteAll(Module1.repertoire, workfiles::drawingFiles(Module1.dernierappui));
-    forms::get<Form2>()->Show();
+    forms::show<Form2>();
 }
 
 void Form1::loop_Click() { startProgram(ProgramKind::Magnifier); }

@@ -2,7 +2,6 @@
 
 #include "common/bezier.h"
 #include "common/units.h"
-#include "platform/vectorstate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,7 +166,6 @@ std::vector<StationPoints> computeSections(const Inputs& in)
     if (n < 2 || in.sup.size() < n || in.inf.size() < n || in.cote.size() < n || in.nbsections < 2)
         return {};
     const int stations = in.nbsections;
-    platform::vectorstate::clearUpper(); // the walk below is floating-point arithmetic throughout
     std::vector<StationPoints> out(static_cast<size_t>(stations));
 
     // Offsets of every interval, computed once; index b is the interval
