@@ -84,7 +84,7 @@ struct ShapingScene : benchsupport::WorkFolder {
         tracefiles::writeSegments(dir.filePath("INF.tmp"), chain);
         gripX = float(chain[14].x(1));
         gripY = float(chain[14].y(1));
-        m.modeforme = QStringLiteral("MFINF");
+        m.modeforme = modeforme::MFINF;
     }
     ~ShapingScene() { forms::unloadAll(); }
 };

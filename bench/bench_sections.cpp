@@ -76,7 +76,7 @@ struct Project : benchsupport::WorkFolder {
         Module1.nbsections = 26;
         Module1.pasmm = length / 25;
         Module1.dernierappui = float(supports - 1);
-        Module1.calculfait = "non";
+        Module1.calculfait = calculfait::Non;
     }
 };
 
@@ -116,7 +116,7 @@ void BM_CalculerLesSections(benchmark::State& state)
     const double clicks = double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["handler_ms"] = handlerMs / clicks;
     state.counters["paint_ms"] = paintMs / clicks;
-    if (Module1.calculfait != "oui")
+    if (Module1.calculfait != calculfait::Oui)
         state.SkipWithError("the calculation did not run");
     state.counters["width_px"] = f->Picture1->width();
     state.counters["height_px"] = f->Picture1->height();

@@ -1,8 +1,11 @@
 #pragma once
 // The project variables shared by every window. Every number is a 4-byte
 // float, every text a QString; all start at zero or empty. Modes and states
-// are texts compared with fixed literals ("fait", "oui", "MFSUP", ...).
+// are texts that take the values named in common/modes.h, one namespace per
+// variable (`choixserie::Serie`, `etatsup::Fait`, ...).
 #include <QString>
+
+#include "common/modes.h"
 
 struct Module1Vars {
     // Project parameters
@@ -10,14 +13,14 @@ struct Module1Vars {
     float nbsections = 0;        // number of stations, at most 26
     QString commentaire;
     QString nomgenerique;        // at most 6 characters
-    QString mauvaisefrappe;      // "oui" after a refused key in Text1
+    QString mauvaisefrappe;      // Oui after a refused key in Text1
     QString touche;
 
     // Working folder, section files, calculation state
     QString repertoire;
-    QString calculfait;          // "non" / "oui"
-    QString enregistrement;      // "" / "enregistre" / "pas enregistre"
-    QString choixserie;          // "serie" / "unique"
+    QString calculfait;          // Non / Oui
+    QString enregistrement;      // empty / Enregistre / PasEnregistre
+    QString choixserie;          // Serie / Unique
     QString debutserie;
     QString finserie;
     QString fichiersection;
@@ -48,9 +51,9 @@ struct Module1Vars {
     float rayon = 0;
 
     // Tracing state
-    QString modetrace;           // "axe", "y0", "sup", "inf", ""
-    QString modedessus;          // "topaxe", "cote", ""
-    QString modeforme;           // "MFSUP", "MFINF", "MFCOTE", ""
+    QString modetrace;           // Axe, Y0, Sup, Inf, empty
+    QString modedessus;          // Topaxe, Cote, empty
+    QString modeforme;           // MFSUP, MFINF, MFCOTE, empty
     QString etatsup;
     QString etatinf;
     QString etatcote;
@@ -84,8 +87,8 @@ struct Module1Vars {
     float xprec = 0;
     float yprec = 0;
     float nbpoints = 0;
-    QString interpolation;       // "bezier", "lineaire", ""
-    QString etatforme;           // "misenforme", ""
+    QString interpolation;       // Bezier, Lineaire, empty
+    QString etatforme;           // Misenforme, empty
     float largimagesection = 0;
     float hautimagesection = 0;
 
@@ -94,7 +97,7 @@ struct Module1Vars {
     float phi = 0;
     float thetarad = 0;
     float phirad = 0;
-    QString style3d;             // "cache", "squelette", ""
+    QString style3d;             // Cache, Squelette, empty
     float largeurdessin = 0;
     float hauteurdessin = 0;
     float xmaxdessin = 0;

@@ -121,13 +121,13 @@ void Form10::Form_Load()
     fillItems(couleurtrait, {QStringLiteral("Noir (couleur par défaut)"), QStringLiteral("Rouge"),
                              QStringLiteral("Vert"), QStringLiteral("Bleu")});
 
-    if (Module1.choixserie == QLatin1String("serie"))
+    if (Module1.choixserie == choixserie::Serie)
         showSeries(Etiquette1, Etiquette4, Etiquette2, Etiquette5, Etiquette3);
 }
 
 QString Form10::chosenFormat() const
 {
-    return Option1[0]->isChecked() ? QStringLiteral("105") : pickedFormat_;
+    return Option1[0]->isChecked() ? QString(printformat::SectionA4) : pickedFormat_;
 }
 
 void Form10::copies_Click() { nbcopies = pickedCopies(copies->currentIndex(), nbcopies); }
@@ -167,13 +167,13 @@ void Form10::Option1_Click(int)
     // Both options are looked at, whichever was clicked.
     if (Option1[0]->isChecked()) {
         typeprinter->hide();
-        Module1.printformat = QStringLiteral("105");
+        Module1.printformat = printformat::SectionA4;
     }
     if (Option1[1]->isChecked()) {
         typeprinter->show();
         // No format until one is picked: the list shows its prompt again.
         typeprinter->setCurrentIndex(-1);
-        pickedFormat_ = QStringLiteral("absent");
+        pickedFormat_ = printformat::Absent;
         Module1.printformat = pickedFormat_;
     }
 }
@@ -182,12 +182,13 @@ void Form10::qualite_Click() { qualiteimpression = pickedQuality(qualite->curren
 
 void Form10::typeprinter_Click()
 {
-    static const char* keys[] = {"105", "150", "210", "300", "410"};
+    static const QLatin1String keys[] = {printformat::SectionA4, printformat::SectionA3, printformat::SectionA2,
+                                         printformat::SectionA1, printformat::SectionA0};
     const int i = typeprinter->currentIndex();
     if (i < 0 || i > 4)
         return;
     Module1.indexliste = float(i);
-    pickedFormat_ = QString::fromLatin1(keys[i]);
+    pickedFormat_ = keys[i];
     Module1.printformat = pickedFormat_;
 }
 

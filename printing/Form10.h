@@ -5,6 +5,8 @@
 #include "platform/Form.h"
 #include "platform/TextBox.h"
 
+#include "common/modes.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -89,5 +91,5 @@ private:
 
     float chosenWidth_ = 1;
     float chosenColour_ = 0;
-    QString pickedFormat_ = QStringLiteral("absent"); // of the larger printer
+    QString pickedFormat_ = printformat::Absent; // of the larger printer
 };

@@ -79,7 +79,7 @@ void Form10::Commande2_Click(int Index)
                               Module1.repertoire);
     showClock(Image1);
 
-    if (!a4Printer && Module1.printformat == QLatin1String("absent")) {
+    if (!a4Printer && Module1.printformat == printformat::Absent) {
         Image1->hide();
         platform::msgBox(QStringLiteral("Le format de l'imprimante n'a pas été choisi"), MsgIcon::Exclamation,
                          MsgButtons::Ok, QStringLiteral("Format absent"));

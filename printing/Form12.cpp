@@ -54,7 +54,7 @@ void Form12::Form_Load()
     Module1.epaisseurtrait = 1;
     Module1.rgbtrait = RGB(0, 0, 0);
     chosenWidth_ = 1;
-    if (Module1.choixserie == QLatin1String("unique")) {
+    if (Module1.choixserie == choixserie::Unique) {
         Etiquette1->setText(QStringLiteral("La section de fuselage à imprimer est :"));
         fileNameLook(Etiquette2);
         Etiquette2->setText(Module1.fichiersection);
@@ -62,7 +62,7 @@ void Form12::Form_Load()
         Etiquette4->hide();
         Etiquette5->hide();
     }
-    if (Module1.choixserie == QLatin1String("serie"))
+    if (Module1.choixserie == choixserie::Serie)
         showSeries(Etiquette1, Etiquette4, Etiquette2, Etiquette5, Etiquette3);
 
     fillWidths(Listeepaisseur);

@@ -89,9 +89,9 @@ std::int16_t pickedQuality(int index, std::int16_t current)
 
 std::optional<bool> printedSeries()
 {
-    if (Module1.choixserie == QLatin1String("serie"))
+    if (Module1.choixserie == choixserie::Serie)
         return true;
-    if (Module1.choixserie == QLatin1String("unique"))
+    if (Module1.choixserie == choixserie::Unique)
         return false;
     return std::nullopt;
 }

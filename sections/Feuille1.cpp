@@ -67,9 +67,9 @@ void Feuille1::Form_Load()
 {
     destination::placeDialog(this, (Module1.largeurecran - 4770) / 2, (Module1.hauteurecran - 6750) / 2, 4680,
                              6390);
-    if (Module1.choixserie == QLatin1String("serie")) {
+    if (Module1.choixserie == choixserie::Serie) {
         seriesLabels();
-    } else if (Module1.choixserie == QLatin1String("unique")) {
+    } else if (Module1.choixserie == choixserie::Unique) {
         Etiquette1[0]->setText(sectionfile::dxfName(Module1.fichiersection));
         destination::placeDialog(this, (Module1.largeurecran - 4095) / 2, (Module1.hauteurecran - 5400) / 2, 4680,
                                  6390);
@@ -100,10 +100,10 @@ void Feuille1::Form_Resize() { destination::keepCalculationDrawing(false); }
 void Feuille1::Répertoire1_Change()
 {
     Fichier1->setPath(Répertoire1->Path());
-    if (Module1.choixserie == QLatin1String("serie"))
+    if (Module1.choixserie == choixserie::Serie)
         Etiquette5->setText(destination::pathText(Répertoire1->Path(), Etiquette1[1]->text()) +
                             QStringLiteral(" ... ") + Etiquette1[0]->text());
-    else if (Module1.choixserie == QLatin1String("unique"))
+    else if (Module1.choixserie == choixserie::Unique)
         singleLabels();
 }
 

@@ -47,14 +47,14 @@ void Feuille1::Commande1_Click(int index)
 {
     destination::takeWorking(unité2, Répertoire2);
     if (index == 1) {
-        Module1.enregistrement = QStringLiteral("pas enregistre");
+        Module1.enregistrement = enregistrement::PasEnregistre;
         destination::keepCalculationDrawing(false);
         endDialog();
         return;
     }
-    if (Module1.choixserie == QLatin1String("unique"))
+    if (Module1.choixserie == choixserie::Unique)
         exportSingle();
-    else if (Module1.choixserie == QLatin1String("serie"))
+    else if (Module1.choixserie == choixserie::Serie)
         exportSeries();
     else
         endDialog();

@@ -78,7 +78,7 @@ void Form2::Form_Resize()
     setGeometryTw(Command1, buttonsLeft, topTw(Picture1) + heightTw(Picture1) - 375, 1695, 375);
     setGeometryTw(Command2, buttonsLeft, topTw(Command1) - heightTw(Command1) - 300, 1695, 375);
 
-    if (Module1.calculfait == QLatin1String("non"))
+    if (Module1.calculfait == calculfait::Non)
         setOutputMenusEnabled(false);
 
     setAutoSizeCaption(Label1, QStringLiteral("Calcul des sections du fuselage"));
@@ -98,7 +98,7 @@ void Form2::Form_Resize()
 void Form2::Command1_Click()
 {
     QDir::setCurrent(Module1.repertoire);
-    if (Module1.enregistrement != QLatin1String("enregistre")) {
+    if (Module1.enregistrement != enregistrement::Enregistre) {
         const int answer =
             msgBox(QStringLiteral("Les sections calculées n'ont pas été enregistrées. Cliquer sur OUI pour "
                                   "enregistrer les sections maintenant. Cliquer sur NON pour quitter sans "
@@ -128,7 +128,7 @@ void Form2::noteSaved(const std::vector<QString>& sectionNames)
 {
     for (const QString& name : sectionNames)
         savedFiles.insert(name);
-    Module1.enregistrement = seriesSaved() ? QStringLiteral("enregistre") : QStringLiteral("pas enregistre");
+    Module1.enregistrement = seriesSaved() ? enregistrement::Enregistre : enregistrement::PasEnregistre;
 }
 
 void Form2::sct_Click() { forms::get<Form8>()->Show(); }

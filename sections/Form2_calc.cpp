@@ -133,15 +133,15 @@ void Form2::Command2_Click()
         return;
     }
 
-    Module1.calculfait = QStringLiteral("oui");
+    Module1.calculfait = calculfait::Oui;
     setOutputMenusEnabled(true);
     Module1.debutserie = records::sectionFileName(Module1.nomgenerique, 1);
     Module1.finserie = records::sectionFileName(Module1.nomgenerique, int(Module1.nbsections));
-    Module1.choixserie = QStringLiteral("serie");
+    Module1.choixserie = choixserie::Serie;
 
     drawSections();
 
-    Module1.choixserie = QStringLiteral("serie");
+    Module1.choixserie = choixserie::Serie;
     Label2->hide();
 }
 

@@ -78,9 +78,9 @@ void Form8::Form_Load()
     destination::placeDialog(this, (Module1.largeurecran - 4770) / 2, (Module1.hauteurecran - 6750) / 2, 4590,
                              6345);
     Option1[1]->setChecked(true);
-    if (Module1.choixserie == QLatin1String("serie")) {
+    if (Module1.choixserie == choixserie::Serie) {
         seriesMode();
-    } else if (Module1.choixserie == QLatin1String("unique")) {
+    } else if (Module1.choixserie == choixserie::Unique) {
         Option1[0]->setChecked(true);
         Texte1[0]->setTextValue(Module1.fichiersection);
         picked_ = Module1.fichiersection; // the section the box shows, picked in an earlier opening
@@ -138,7 +138,7 @@ void Form8::Fichier1_Click()
     Texte1[0]->setTextValue(name);
     picked_ = name;
     Module1.fichiersection = name;
-    Module1.choixserie = QStringLiteral("unique");
+    Module1.choixserie = choixserie::Unique;
 }
 
 void Form8::Texte1_Change(int)

@@ -43,7 +43,7 @@ void Form8::Commande1_Click(int index)
     destination::takeWorking(Unité2, Répertoire2);
     destination::keepCalculationDrawing(false);
     if (index == 1) {
-        Module1.enregistrement = QStringLiteral("pas enregistre");
+        Module1.enregistrement = enregistrement::PasEnregistre;
         endDialog();
         return;
     }
@@ -77,7 +77,7 @@ void Form8::copySingle()
         return;
     }
     Module1.fichiersection = picked_;
-    Module1.choixserie = QStringLiteral("unique");
+    Module1.choixserie = choixserie::Unique;
     sectionfile::Section s;
     if (!readForCopy(picked_, sectionfile::ReadCount::Exactly361, s))
         return;

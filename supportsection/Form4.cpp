@@ -250,8 +250,8 @@ void Form4::Form_Resize()
 
     Option1[0]->setChecked(false);
     Option1[1]->setChecked(true);
-    m.interpolation = QStringLiteral("bezier");
-    m.etatforme = QStringLiteral("misenforme");
+    m.interpolation = interpolation::Bezier;
+    m.etatforme = etatforme::Misenforme;
 
     // What this opening drew so far stays on the section when the scale changes.
     const bool sameSection = geometryReady_ && laidOutFor_ == m.numappui;
@@ -303,11 +303,11 @@ void Form4::Form_Resize()
 void Form4::Option1_Click(int)
 {
     if (Option1[0]->isChecked()) {
-        Module1.interpolation = QStringLiteral("lineaire");
+        Module1.interpolation = interpolation::Lineaire;
         Module1.etatforme.clear();
     }
     if (Option1[1]->isChecked())
-        Module1.interpolation = QStringLiteral("bezier");
+        Module1.interpolation = interpolation::Bezier;
 }
 
 void Form4::import_Click()

@@ -30,7 +30,7 @@ void Form4::Picture1_MouseMove(int Button, int, float X, float Y)
     Label2->setText(readout::twoDecimals(toMmX(X, m.echellesection)));
     Label2->show();
 
-    if (!m.interpolation.isEmpty() || m.etatforme != QLatin1String("misenforme") || !outlineClosed_)
+    if (!m.interpolation.isEmpty() || m.etatforme != etatforme::Misenforme || !outlineClosed_)
         return;
 
     supportfiles::Drawing d;

@@ -68,7 +68,7 @@ void Form4::carryDrawingToLayout(const AreaLayout& from)
     // rewritten at the new scale, or the drawing starts anew.
     supportfiles::Drawing d;
     bool kept = supportfiles::readDrawing(drawingPath(), int(m.compteur), d);
-    if (kept && drawingKind_ == QLatin1String("bezier")) {
+    if (kept && drawingKind_ == interpolation::Bezier) {
         carryToLayout(d.records, from, to);
         kept = supportfiles::writeDrawing(drawingPath(), d);
     }
@@ -104,8 +104,8 @@ void Form4::paintDrawnPoints(const supportfiles::Drawing& drawing)
 void Form4::Picture1_MouseDown(int Button, int, float X, float Y)
 {
     Module1Vars& m = Module1;
-    const bool linear = m.interpolation == QLatin1String("lineaire");
-    const bool bezier = m.interpolation == QLatin1String("bezier");
+    const bool linear = m.interpolation == interpolation::Lineaire;
+    const bool bezier = m.interpolation == interpolation::Bezier;
     if (Button != 1 || !(linear || bezier) || !geometryReady_)
         return;
     if (!drawingKindMatches())
@@ -166,7 +166,7 @@ void Form4::Picture1_KeyPress(int KeyAscii)
     if (KeyAscii != 122 && KeyAscii != 90) // z, Z
         return;
     const QString& mode = Module1.interpolation;
-    if (mode != QLatin1String("bezier") && mode != QLatin1String("lineaire"))
+    if (mode != interpolation::Bezier && mode != interpolation::Lineaire)
         return;
     // Before the first click there is no start point to close from.
     if (!geometryReady_ || Module1.compteur < 1)
@@ -175,7 +175,7 @@ void Form4::Picture1_KeyPress(int KeyAscii)
         restartDrawing();
         return;
     }
-    if (mode == QLatin1String("bezier"))
+    if (mode == interpolation::Bezier)
         closeBezierOutline();
     else
         closeLinearDrawing();
@@ -192,7 +192,7 @@ void Form4::closeBezierOutline()
         drawingFileProblem();
         return;
     }
-    m.etatforme = QStringLiteral("misenforme");
+    m.etatforme = etatforme::Misenforme;
     m.interpolation.clear();
     Label4->hide();
     m.compteur = k;

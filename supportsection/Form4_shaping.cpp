@@ -20,8 +20,8 @@ using namespace supportsection;
 void Form4::Command3_Click()
 {
     const Module1Vars& m = Module1;
-    if (m.etatforme != QLatin1String("misenforme")) {
-        if (m.interpolation == QLatin1String("lineaire")) {
+    if (m.etatforme != etatforme::Misenforme) {
+        if (m.interpolation == interpolation::Lineaire) {
             msgBox(QStringLiteral("Seul un contour tracé en courbes de Bézier et fermé par la touche z donne à la "
                                   "section d'appui son fichier de contour : le tracé linéaire n'en crée aucun."),
                    MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Tracé linéaire"));
@@ -29,7 +29,7 @@ void Form4::Command3_Click()
             return;
         }
     }
-    if (m.etatforme != QLatin1String("misenforme") || !outlineClosed_ || m.nbpoints < 2) {
+    if (m.etatforme != etatforme::Misenforme || !outlineClosed_ || m.nbpoints < 2) {
         msgBox(QStringLiteral("Le contour de la section d'appui n'est pas fermé : tracez-le en courbes de Bézier "
                               "et appuyez sur la touche z pour le terminer avant de le valider."),
                MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Contour non fermé"));

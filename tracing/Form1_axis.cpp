@@ -73,7 +73,7 @@ void Form1::Command1_Click(int Index)
         startContour(Index == 1 ? Contour::Sup : Contour::Inf);
         return;
     }
-    Module1.modetrace = QStringLiteral("axe");
+    Module1.modetrace = modetrace::Axe;
     Module1.clicaxe = 0;
     if (Text1->text().isEmpty())
         missingBox(QStringLiteral("La longueur du fuselage n'est pas indiquée"));
@@ -90,31 +90,31 @@ void Form1::Command2_Click(int Index)
         return;
     }
     Module1.clicaxedessus = 0;
-    Module1.modedessus = QStringLiteral("topaxe");
+    Module1.modedessus = modedessus::Topaxe;
     Command1[0]->setEnabled(false);
 }
 
 void Form1::Picture1_MouseDown(int Button, int /*Shift*/, float X, float Y)
 {
     Module1Vars& m = Module1;
-    if (m.modetrace == QLatin1String("axe") && Button == 1)
+    if (m.modetrace == modetrace::Axe && Button == 1)
         axisClick(X, Y);
-    if (m.modetrace == QLatin1String("sup") && Button == 1)
+    if (m.modetrace == modetrace::Sup && Button == 1)
         contourClick(Contour::Sup, Y);
-    if (m.modetrace == QLatin1String("inf") && Button == 1)
+    if (m.modetrace == modetrace::Inf && Button == 1)
         contourClick(Contour::Inf, Y);
-    if (m.modetrace == QLatin1String("y0"))
+    if (m.modetrace == modetrace::Y0)
         supportClick(Button, X);
-    if (m.etatsup == QLatin1String("fait") && m.etatinf == QLatin1String("fait")
-        && m.etatcote == QLatin1String("fait") && m.etatappui == QLatin1String("appui"))
+    if (m.etatsup == etatsup::Fait && m.etatinf == etatinf::Fait
+        && m.etatcote == etatcote::Fait && m.etatappui == etatappui::Appui)
         chooseSupportClick(X);
 }
 
 void Form1::Picture2_MouseDown(int Button, int /*Shift*/, float /*X*/, float Y)
 {
-    if (Module1.modedessus == QLatin1String("topaxe") && Button == 1)
+    if (Module1.modedessus == modedessus::Topaxe && Button == 1)
         topAxisClick(Y);
-    if (Module1.modedessus == QLatin1String("cote") && Button == 1)
+    if (Module1.modedessus == modedessus::Cote && Button == 1)
         contourClick(Contour::Cote, Y);
 }
 

@@ -11,7 +11,7 @@ struct ContourSpec {
     float Module1Vars::*counter;      // clicks, then the drawing's record counter
     float Module1Vars::*xprec;        // last point clicked
     float Module1Vars::*yprec;
-    const char* shapingMode;          // `modeforme` once the contour is complete
+    QLatin1String shapingMode;        // `modeforme` once the contour is complete
     double step;                      // Bézier parameter step of the drawing
     bool topView;                     // drawn in Picture2, measured from yaxedessus
 };

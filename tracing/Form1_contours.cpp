@@ -18,11 +18,11 @@ constexpr int blue = RGB(0, 0, 255);
 
 const ContourSpec specs[] = {
     {"SUP.tmp", "lgnsup.dat", "ZSUP.tmp", &Module1Vars::nsup, &Module1Vars::xprecsup, &Module1Vars::yprecsup,
-     "MFSUP", 0.005, false},
+     modeforme::MFSUP, 0.005, false},
     {"INF.tmp", "lgninf.dat", "ZINF.tmp", &Module1Vars::ninf, &Module1Vars::xprecinf, &Module1Vars::yprecinf,
-     "MFINF", 0.001, false},
+     modeforme::MFINF, 0.001, false},
     {"COTE.tmp", "lgncote.dat", "ZCOTE.tmp", &Module1Vars::ncote, &Module1Vars::xpreccote, &Module1Vars::ypreccote,
-     "MFCOTE", 0.005, true},
+     modeforme::MFCOTE, 0.005, true},
 };
 } // namespace
 
@@ -38,17 +38,17 @@ void Form1::startContour(Contour c)
     m.*s.counter = 0;
     switch (c) {
     case Contour::Sup:
-        m.modetrace = QStringLiteral("sup");
-        m.etatsup = QStringLiteral("fait");
+        m.modetrace = modetrace::Sup;
+        m.etatsup = etatsup::Fait;
         break;
     case Contour::Inf:
-        m.modetrace = QStringLiteral("inf");
-        m.etatinf = QStringLiteral("fait");
+        m.modetrace = modetrace::Inf;
+        m.etatinf = etatinf::Fait;
         m.modeforme.clear();
         break;
     case Contour::Cote:
-        m.modedessus = QStringLiteral("cote");
-        m.etatcote = QStringLiteral("fait");
+        m.modedessus = modedessus::Cote;
+        m.etatcote = etatcote::Fait;
         m.modeforme.clear();
         Command1[2]->setEnabled(false);
         break;
@@ -95,7 +95,7 @@ void Form1::contourClick(Contour c, float Y)
     if (k != m.dernierappui + 1)
         return;
     // The contour is complete: its chain can now be shaped.
-    m.modeforme = QString::fromLatin1(s.shapingMode);
+    m.modeforme = s.shapingMode;
     m.*s.counter = 0;
     switch (c) {
     case Contour::Sup:

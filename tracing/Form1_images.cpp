@@ -15,7 +15,7 @@ const QString kImageFilter = QStringLiteral("*.jpg|*.jpg|*.bmp|*.bmp|*.gif|*.gif
 
 void Form1::profil_Click()
 {
-    Module1.vueprofil = QStringLiteral("profil");
+    Module1.vueprofil = vueprofil::Profil;
     QDir::setCurrent(Module1.repertoire);
     cmdlg1.DialogTitle = QStringLiteral("Importer la vue de profil");
     cmdlg1.InitDir = Module1.repertoire;

@@ -55,13 +55,13 @@ QString oneLine(const QString& text)
 
 void Form1::Text1_KeyPress(int& KeyAscii)
 {
-    Module1.mauvaisefrappe = QStringLiteral("non");
+    Module1.mauvaisefrappe = mauvaisefrappe::Non;
     Module1.touche = QString(QChar(KeyAscii));
     const bool digit = KeyAscii >= 48 && KeyAscii <= 57;
     if (!digit && KeyAscii != 8) {
         msgBox(QStringLiteral("La longueur du fuselage est un nombre entier"), MsgIcon::Exclamation,
                MsgButtons::Ok, QStringLiteral("Frappe incorecte"));
-        Module1.mauvaisefrappe = QStringLiteral("oui");
+        Module1.mauvaisefrappe = mauvaisefrappe::Oui;
     }
 }
 
@@ -69,7 +69,7 @@ void Form1::Text1_Change()
 {
     if (refuseLockedParameter(Text1, lockedLength_))
         return;
-    if (Module1.mauvaisefrappe == QLatin1String("oui"))
+    if (Module1.mauvaisefrappe == mauvaisefrappe::Oui)
         Text1->setText(QString());
     const double v = records::leadingNumber(Text1->text());
     if (!fitsFloat(v)) {
@@ -207,7 +207,7 @@ void Form1::Command4_Click()
 
 void Form1::Command6_Click()
 {
-    Module1.calculfait = QStringLiteral("non");
+    Module1.calculfait = calculfait::Non;
     workfiles::deleteAll(Module1.repertoire, workfiles::drawingFiles(Module1.dernierappui));
     forms::show<Form2>();
 }

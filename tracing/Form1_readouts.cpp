@@ -10,10 +10,10 @@
 using namespace platform;
 
 namespace {
-bool isOneOf(const QString& mode, std::initializer_list<const char*> values)
+bool isOneOf(const QString& mode, std::initializer_list<QLatin1String> values)
 {
-    for (const char* v : values)
-        if (mode == QLatin1String(v))
+    for (QLatin1String v : values)
+        if (mode == v)
             return true;
     return false;
 }
@@ -39,12 +39,12 @@ void Form1::Picture1_MouseMove(int Button, int /*Shift*/, float X, float Y)
     Label5->hide();
     if (m.modetrace.isEmpty())
         Label4->hide();
-    if (isOneOf(m.modetrace, {"sup", "axe", "inf", "y0"}))
+    if (isOneOf(m.modetrace, {modetrace::Sup, modetrace::Axe, modetrace::Inf, modetrace::Y0}))
         showReadouts(Picture1, Label4, Label10, m.yaxe, X, Y);
 
-    if (m.modeforme == QLatin1String("MFSUP"))
+    if (m.modeforme == modeforme::MFSUP)
         shapeMove(Contour::Sup, Button, X, Y);
-    else if (m.modeforme == QLatin1String("MFINF"))
+    else if (m.modeforme == modeforme::MFINF)
         shapeMove(Contour::Inf, Button, X, Y);
 }
 
@@ -54,9 +54,9 @@ void Form1::Picture2_MouseMove(int Button, int /*Shift*/, float X, float Y)
     Label4->hide();
     if (m.modedessus.isEmpty())
         Label5->hide();
-    if (isOneOf(m.modedessus, {"cote", "topaxe"}))
+    if (isOneOf(m.modedessus, {modedessus::Cote, modedessus::Topaxe}))
         showReadouts(Picture2, Label5, Label11, m.yaxedessus, X, Y);
 
-    if (m.modeforme == QLatin1String("MFCOTE"))
+    if (m.modeforme == modeforme::MFCOTE)
         shapeMove(Contour::Cote, Button, X, Y);
 }

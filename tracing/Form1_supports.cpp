@@ -34,7 +34,7 @@ void refuseSupport(const QString& text)
 void Form1::Command7_Click()
 {
     Module1Vars& m = Module1;
-    m.modetrace = QStringLiteral("y0");
+    m.modetrace = modetrace::Y0;
     setAutoSizeCaption(Label12, QStringLiteral(" Appuyer sur la touche f lorsque le positionnement des section "
                                                "d'appui est terminé"));
     Label12->show();
@@ -69,7 +69,7 @@ void Form1::supportClick(int Button, float X)
 {
     Module1Vars& m = Module1;
     Picture1->setMousePointer(SizeNSPointer);
-    if (Button != 1 || m.etatappui == QLatin1String("appui"))
+    if (Button != 1 || m.etatappui == etatappui::Appui)
         return; // closed with the key: nothing more is added until Command7
 
     // The position is the abscissa read-out under the pointer; brought up to
@@ -124,7 +124,7 @@ void Form1::Picture1_KeyPress(int KeyAscii)
     if (KeyAscii != 102 && KeyAscii != 117)
         return;
     // The list closes once, while it is being placed.
-    if (m.modetrace != QLatin1String("y0") || m.etatappui == QLatin1String("appui"))
+    if (m.modetrace != modetrace::Y0 || m.etatappui == etatappui::Appui)
         return;
 
     const QString appui = workFile(tracefiles::supportFile);
@@ -149,7 +149,7 @@ void Form1::Picture1_KeyPress(int KeyAscii)
     Picture1->setMousePointer(CustomPointer);
     Command7->setEnabled(false);
     Command1[1]->setEnabled(true);
-    m.etatappui = QStringLiteral("appui");
+    m.etatappui = etatappui::Appui;
 }
 
 // The support sections as the repaints draw them: a thick red line each,

@@ -11,7 +11,7 @@
 #include <QPointer>
 
 namespace {
-const QString kStyle = QStringLiteral("squelette");
+const QString kStyle = style3d::Squelette;
 }
 
 Form6::Form6()

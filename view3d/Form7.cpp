@@ -11,7 +11,7 @@
 #include <QPointer>
 
 namespace {
-const QString kStyle = QStringLiteral("cache");
+const QString kStyle = style3d::Cache;
 }
 
 Form7::Form7()

@@ -20,7 +20,8 @@ using platform::setGeometryTw;
 namespace {
 
 // The keys of the larger printer's formats, in the order of its list.
-const char* const formatKeys[] = {"A4", "A3", "A2", "A1", "A0"};
+const QLatin1String formatKeys[] = {printformat::A4, printformat::A3, printformat::A2, printformat::A1,
+                                     printformat::A0};
 
 QComboBox* dropDown(QWidget* parent, const QString& prompt, const QStringList& items, float l, float t,
                     float w, float h)
@@ -135,9 +136,9 @@ void Form9::Form_Load()
     Etiquette2->setFont(platform::mapFont(QStringLiteral("MS Sans Serif"), 14, false));
     Option1[0]->setChecked(true);
     Option2[1]->setChecked(true);
-    if (Module1.style3d == QLatin1String("squelette")) {
+    if (Module1.style3d == style3d::Squelette) {
         Etiquette4->setText(QStringLiteral("Squelette"));
-    } else if (Module1.style3d == QLatin1String("cache")) {
+    } else if (Module1.style3d == style3d::Cache) {
         Etiquette4->setText(QStringLiteral("Parties invisibles cachées"));
     } else {
         platform::msgBox(QStringLiteral("Aucun dessin n'est disponible pour l'impression"),
@@ -157,7 +158,7 @@ void Form9::copies_Click()
 QString Form9::chosenFormat() const
 {
     const int i = formatprinter->currentIndex();
-    return i >= 0 && i <= 4 ? QString::fromLatin1(formatKeys[i]) : QStringLiteral("absent");
+    return i >= 0 && i <= 4 ? formatKeys[i] : printformat::Absent;
 }
 
 void Form9::formatprinter_Click()
@@ -166,7 +167,7 @@ void Form9::formatprinter_Click()
     if (i < 0 || i > 4)
         return;
     Module1.indexliste = float(i);
-    Module1.printformat = QString::fromLatin1(formatKeys[i]);
+    Module1.printformat = formatKeys[i];
 }
 
 void Form9::mode_Click()
@@ -192,7 +193,7 @@ void Form9::typeprinter_Click(int)
         formatprinter->show();
         // No format until one is picked: the list shows its prompt again.
         formatprinter->setCurrentIndex(-1);
-        Module1.printformat = QStringLiteral("absent");
+        Module1.printformat = printformat::Absent;
     }
 }
 

@@ -102,8 +102,8 @@ bool Form9::print3D()
     if (!printpage::printerReady())
         return false;
 
-    const bool squelette = Module1.style3d == QLatin1String("squelette");
-    const bool cache = Module1.style3d == QLatin1String("cache");
+    const bool squelette = Module1.style3d == style3d::Squelette;
+    const bool cache = Module1.style3d == style3d::Cache;
     if (!squelette && !cache)
         return true; // nothing to draw: the window ends without printing
 

@@ -166,7 +166,7 @@ TraceResult traceperspective(platform::Surface& surface, const QString& style, f
         YS[j] = projection::screenY(fit, d.Y[j]);
     }
     drawOutlines(surface, n, XS, YS);
-    drawGenerators(surface, n, d, XS, YS, style == QLatin1String("cache"), step);
+    drawGenerators(surface, n, d, XS, YS, style == style3d::Cache, step);
     return TraceResult::Drawn;
 }
 

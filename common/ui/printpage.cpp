@@ -1,18 +1,20 @@
 #include "common/ui/printpage.h"
 
+#include "common/modes.h"
+
 #include "platform/Printer.h"
 
 namespace printpage {
 
 QPageSize::PageSizeId paperOf(const QString& printformat)
 {
-    if (printformat == QLatin1String("A3") || printformat == QLatin1String("150"))
+    if (printformat == printformat::A3 || printformat == printformat::SectionA3)
         return QPageSize::A3;
-    if (printformat == QLatin1String("A2") || printformat == QLatin1String("210"))
+    if (printformat == printformat::A2 || printformat == printformat::SectionA2)
         return QPageSize::A2;
-    if (printformat == QLatin1String("A1") || printformat == QLatin1String("300"))
+    if (printformat == printformat::A1 || printformat == printformat::SectionA1)
         return QPageSize::A1;
-    if (printformat == QLatin1String("A0") || printformat == QLatin1String("410"))
+    if (printformat == printformat::A0 || printformat == printformat::SectionA0)
         return QPageSize::A0;
     return QPageSize::A4;
 }

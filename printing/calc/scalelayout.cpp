@@ -1,5 +1,7 @@
 #include "printing/calc/scalelayout.h"
 
+#include "common/modes.h"
+
 #include <utility>
 
 namespace sectionprint {
@@ -7,15 +9,15 @@ namespace sectionprint {
 SheetFormat sheetFormat(bool a4Printer, const QString& printformat, int orientation)
 {
     SheetFormat s;
-    if (a4Printer || printformat == QLatin1String("105")) {
+    if (a4Printer || printformat == printformat::SectionA4) {
         s = {250, 195, 10, a4Printer ? QString() : QStringLiteral("A4 portait/papier en continu"), true};
-    } else if (printformat == QLatin1String("150")) {
+    } else if (printformat == printformat::SectionA3) {
         s = {410, 290, 20, QStringLiteral("A3 portait"), true};
-    } else if (printformat == QLatin1String("210")) {
+    } else if (printformat == printformat::SectionA2) {
         s = {590, 410, 20, QStringLiteral("A2 portait"), true};
-    } else if (printformat == QLatin1String("300")) {
+    } else if (printformat == printformat::SectionA1) {
         s = {830, 590, 20, QStringLiteral("A1 portait"), true};
-    } else if (printformat == QLatin1String("410")) {
+    } else if (printformat == printformat::SectionA0) {
         // 1190, not the 1189 of the sheet: the program's own value.
         s = {1190, 830, 20, QStringLiteral("A0 portait"), true};
     }

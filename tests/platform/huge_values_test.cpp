@@ -68,7 +68,7 @@ TEST_F(HugeContourTest, AContourWithHugeHandlesIsDrawnAsFarAsItShows)
     topAxis();
     supports();
     upper();
-    ASSERT_EQ(Module1.modeforme, "MFSUP");
+    ASSERT_EQ(Module1.modeforme, modeforme::MFSUP);
     const std::vector<tracefiles::Segment> traced = segments("SUP.tmp");
     ASSERT_EQ(traced.size(), 4u);
     const float p0x = 1400, p0y = 1800, p3x = 2200, p3y = 1700;

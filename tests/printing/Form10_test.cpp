@@ -84,18 +84,18 @@ TEST_F(Form10Test, ListsSetTheSettingsAndTheLastPickWins)
     f->Option1[1]->setChecked(true);
     f->Option1_Click(1);
     EXPECT_FALSE(f->typeprinter->isHidden());
-    EXPECT_EQ(Module1.printformat, "absent");
+    EXPECT_EQ(Module1.printformat, printformat::Absent);
     pick(f->typeprinter, 3);
     f->typeprinter_Click();
-    EXPECT_EQ(Module1.printformat, "300");
+    EXPECT_EQ(Module1.printformat, printformat::SectionA1);
     f->Option1[0]->setChecked(true);
     f->Option1_Click(0);
     EXPECT_TRUE(f->typeprinter->isHidden());
-    EXPECT_EQ(Module1.printformat, "105");
+    EXPECT_EQ(Module1.printformat, printformat::SectionA4);
     // Back to the larger printer: no format until one is picked again.
     f->Option1[1]->setChecked(true);
     f->Option1_Click(1);
-    EXPECT_EQ(Module1.printformat, "absent");
+    EXPECT_EQ(Module1.printformat, printformat::Absent);
     EXPECT_EQ(f->typeprinter->currentIndex(), -1);
 }
 
@@ -180,7 +180,7 @@ TEST_F(Form10Test, SingleSectionIsCentredWithAxesOutlineAndTexts)
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_FALSE(forms::loaded<Form10>());
     EXPECT_EQ(Module1.epaisseurtrait, 1);
-    EXPECT_EQ(Module1.printformat, "105");
+    EXPECT_EQ(Module1.printformat, printformat::SectionA4);
     ASSERT_EQ(pages().size(), 1u);
     const auto& page = pages()[0];
     const float k0 = kTwipsPerMmF;
@@ -394,7 +394,7 @@ TEST_F(Form10Test, PrintUsesItsOwnChoicesAfterTheOtherWindowResetThem)
     f->qualite_Click();
     // The multi-sheet window resets width and colour, the 3D print window the format.
     forms::get<Form12>();
-    Module1.printformat = "A4";
+    Module1.printformat = printformat::A4;
     EXPECT_EQ(Module1.epaisseurtrait, 1);
 
     f->Commande2_Click(0);

@@ -52,12 +52,12 @@ protected:
     }
     void single(const QString& name)
     {
-        Module1.choixserie = "unique";
+        Module1.choixserie = choixserie::Unique;
         Module1.fichiersection = name;
     }
     void series(int stations)
     {
-        Module1.choixserie = "serie";
+        Module1.choixserie = choixserie::Serie;
         Module1.nbsections = float(stations);
         Module1.debutserie = records::sectionFileName("avion", 1);
         Module1.finserie = records::sectionFileName("avion", stations);

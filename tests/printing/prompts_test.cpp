@@ -54,6 +54,6 @@ TEST_F(PromptsTest, PrintWindowListsShowTheirPromptsWhole)
     forms::unload<Form10>();
     expectShownWhole(forms::get<Form12>());
     forms::unload<Form12>();
-    Module1.style3d = "cache";
+    Module1.style3d = style3d::Cache;
     expectShownWhole(forms::get<Form9>());
 }

@@ -82,7 +82,7 @@ inline void writeFuselage(const QString& folder, const QString& generic, const s
     Module1.nbsections = float(stations);
     Module1.pasmm = pasmm;
     Module1.dernierappui = float(supports.size()) - 1;
-    Module1.calculfait = QStringLiteral("non");
+    Module1.calculfait = calculfait::Non;
 }
 
 // Circles of radius 10 at 0 mm and 20 at 100 mm.

@@ -68,7 +68,7 @@ TEST_F(CommentHeaderTest, APastedLineBreakLeavesEverySectionHeaderOneLine)
     EXPECT_EQ(QDir(dest).entryList(QDir::Files, QDir::Name),
               (QStringList{"avion_a.dxf", "avion_a.sct", "avion_b.dxf", "avion_b.sct", "avion_c.dxf",
                            "avion_c.sct"}));
-    EXPECT_EQ(Module1.enregistrement, "enregistre");
+    EXPECT_EQ(Module1.enregistrement, enregistrement::Enregistre);
     EXPECT_EQ(Module1.fichiersection, "avion_c.sct"); // the 3D view read the whole series
 }
 

@@ -149,7 +149,7 @@ TEST_F(Feuille1Test, SeriesExportWritesOneDrawingPerStation)
     EXPECT_TRUE(destLines("proto_c.dxf").isEmpty());
     EXPECT_EQ(destLines("proto_b.dxf").size(), 6524);
     EXPECT_EQ(Module1.fichiersection, "proto_e.sct");
-    EXPECT_EQ(Module1.enregistrement, "pas enregistre"); // proto_c was not written
+    EXPECT_EQ(Module1.enregistrement, enregistrement::PasEnregistre); // proto_c was not written
     EXPECT_EQ(QDir::currentPath(), tmp.path());
 
     // The axes of every file come from its own section's points.
@@ -169,12 +169,12 @@ TEST_F(Feuille1Test, SeriesExportWritesOneDrawingPerStation)
     openTo(dest)->Commande1_Click(0);
     EXPECT_EQ(yes.messages.size(), 5u);
     EXPECT_EQ(destLines("proto_c.dxf").size(), 6524);
-    EXPECT_EQ(Module1.enregistrement, "enregistre");
+    EXPECT_EQ(Module1.enregistrement, enregistrement::Enregistre);
 }
 
 TEST_F(Feuille1Test, SingleSectionExport)
 {
-    Module1.choixserie = "unique";
+    Module1.choixserie = choixserie::Unique;
     Module1.fichiersection = "proto_b.sct";
     Feuille1* f = openTo(QString());
     EXPECT_EQ(f->Etiquette1[0]->text(), "proto_b.dxf");
@@ -203,10 +203,10 @@ TEST_F(Feuille1Test, SingleSectionExport)
     f->Commande1_Click(0);
     EXPECT_FALSE(forms::loaded<Feuille1>());
     EXPECT_EQ(destLines("proto_b.dxf").size(), 6524);
-    EXPECT_EQ(Module1.enregistrement, "pas enregistre"); // one section is not the series
+    EXPECT_EQ(Module1.enregistrement, enregistrement::PasEnregistre); // one section is not the series
 
     openTo(QString())->Commande1_Click(1);
-    EXPECT_EQ(Module1.enregistrement, "pas enregistre");
+    EXPECT_EQ(Module1.enregistrement, enregistrement::PasEnregistre);
     EXPECT_FALSE(forms::loaded<Feuille1>());
 }
 
@@ -251,7 +251,7 @@ TEST_F(Feuille1Test, EveryExportedFileReadsInEzdxf)
     MessageRecorder rec(platform::vbYes);
     openTo(dest)->Commande1_Click(0);
     ASSERT_TRUE(QDir(tmp.path()).mkdir("seul"));
-    Module1.choixserie = "unique";
+    Module1.choixserie = choixserie::Unique;
     Module1.fichiersection = "proto_c.sct";
     openTo(tmp.path() + "/seul")->Commande1_Click(0);
     ASSERT_TRUE(rec.messages.empty());

@@ -178,7 +178,7 @@ TEST_F(EndToEndTest, FromTheViewImageToTheSavedSectionsAndDrawings)
     forms::get<Feuille1>()->Commande1_Click(0);
     EXPECT_FALSE(forms::loaded<Feuille1>());
     EXPECT_TRUE(messages.messages.empty());
-    EXPECT_EQ(Module1.enregistrement, "enregistre");
+    EXPECT_EQ(Module1.enregistrement, enregistrement::Enregistre);
 
     for (int k = 1; k <= 5; ++k) {
         const QString name = records::sectionFileName("avion", k);

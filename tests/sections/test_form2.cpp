@@ -61,7 +61,7 @@ protected:
 
 TEST_F(Form2Test, LayoutFollowsTheWindowAndMenusWaitForACalculation)
 {
-    Module1.calculfait = "non";
+    Module1.calculfait = calculfait::Non;
     Form2* f = open();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Calcul des sections"));
     if (f->Width() == 15360 && f->Height() == 11520) {
@@ -95,15 +95,15 @@ TEST_F(Form2Test, CalculationWritesEveryStationAndSetsTheSeries)
 {
     writeFuselage(tmp.path(), "avion", twoCircles(), 3, 50);
     Module1.commentaire = "Maquette au 1/4";
-    Module1.enregistrement = "enregistre";
+    Module1.enregistrement = enregistrement::Enregistre;
     Form2* f = open();
     f->Command2_Click();
 
     EXPECT_EQ(sctFiles(), (QStringList{"avion_a.sct", "avion_b.sct", "avion_c.sct"}));
-    EXPECT_EQ(Module1.calculfait, "oui");
+    EXPECT_EQ(Module1.calculfait, calculfait::Oui);
     EXPECT_EQ(Module1.debutserie, "avion_a.sct");
     EXPECT_EQ(Module1.finserie, "avion_c.sct");
-    EXPECT_EQ(Module1.choixserie, "serie");
+    EXPECT_EQ(Module1.choixserie, choixserie::Serie);
     EXPECT_TRUE(Module1.enregistrement.isEmpty());
     EXPECT_EQ(Module1.pi, float(4 * std::atan(1.0)));
     EXPECT_EQ(Module1.nappui, 3);
@@ -256,7 +256,7 @@ TEST_F(Form2Test, MissingOrShortInputsAreNamedAndNothingIsWritten)
         EXPECT_TRUE(sctFiles().isEmpty()) << c.what;
         EXPECT_TRUE(menusDisabled(f)) << c.what;
         EXPECT_TRUE(f->Label2->isHidden());
-        EXPECT_NE(Module1.calculfait, "oui");
+        EXPECT_NE(Module1.calculfait, calculfait::Oui);
         forms::unload<Form2>();
     }
 }
@@ -283,7 +283,7 @@ TEST_F(Form2Test, AContourValueThatWouldOverflowIsNamedAndNothingIsWritten)
     EXPECT_EQ(rec.messages[0].title, QStringLiteral("Valeur hors limites"));
     EXPECT_TRUE(sctFiles().isEmpty());
     EXPECT_TRUE(menusDisabled(f));
-    EXPECT_NE(Module1.calculfait, "oui");
+    EXPECT_NE(Module1.calculfait, calculfait::Oui);
 }
 
 TEST_F(Form2Test, AResultNoSectionFileCouldHoldIsNamedAndNothingIsWritten)
@@ -328,7 +328,7 @@ TEST_F(Form2Test, AResultNoSectionFileCouldHoldIsNamedAndNothingIsWritten)
         EXPECT_TRUE(sctFiles().isEmpty()) << c.what;
         EXPECT_TRUE(menusDisabled(f)) << c.what;
         EXPECT_TRUE(f->Label2->isHidden());
-        EXPECT_NE(Module1.calculfait, "oui");
+        EXPECT_NE(Module1.calculfait, calculfait::Oui);
         forms::unload<Form2>();
     }
 }
@@ -438,7 +438,7 @@ TEST_F(Form2Test, FermerDeletesExactlyTheSeriesOnceSaved)
     writeAll("avion_d.sct", "x"); // not a station of this calculation
     Form2* f = open();
     f->Command2_Click();
-    Module1.enregistrement = "enregistre";
+    Module1.enregistrement = enregistrement::Enregistre;
     MessageRecorder rec;
     f->Command1_Click();
     EXPECT_TRUE(rec.messages.empty());
@@ -449,7 +449,7 @@ TEST_F(Form2Test, FermerDeletesExactlyTheSeriesOnceSaved)
 
 TEST_F(Form2Test, FermerAsksUnlessSaved)
 {
-    for (const char* state : {"", "pas enregistre"}) {
+    for (QLatin1String state : {QLatin1String(""), enregistrement::PasEnregistre}) {
         writeFuselage(tmp.path(), "avion", twoCircles(), 3, 50);
         Form2* f = open();
         f->Command2_Click();

@@ -132,7 +132,7 @@ TEST_F(Form8Test, SeriesCopySkipsADeclinedOverwriteAndFermerStillAsks)
             << j;
 
     // Not every file of the series was written: "Fermer" asks.
-    EXPECT_EQ(Module1.enregistrement, "pas enregistre");
+    EXPECT_EQ(Module1.enregistrement, enregistrement::PasEnregistre);
     {
         MessageRecorder yes(platform::vbYes);
         forms::get<Form2>()->Command1_Click();
@@ -144,7 +144,7 @@ TEST_F(Form8Test, SeriesCopySkipsADeclinedOverwriteAndFermerStillAsks)
     MessageRecorder yes(platform::vbYes);
     openTo(dest)->Commande1_Click(0);
     EXPECT_EQ(yes.messages.size(), 3u);
-    EXPECT_EQ(Module1.enregistrement, "enregistre");
+    EXPECT_EQ(Module1.enregistrement, enregistrement::Enregistre);
     forms::get<Form2>()->Command1_Click();
     EXPECT_EQ(yes.messages.size(), 3u);
     EXPECT_FALSE(forms::loaded<Form2>());
@@ -198,7 +198,7 @@ TEST_F(Form8Test, SingleSectionPickedCopiedAndRemembered)
     pick(f, "avion_b.sct");
     EXPECT_EQ(f->Texte1[0]->Text(), "avion_b.sct");
     EXPECT_EQ(Module1.fichiersection, "avion_b.sct");
-    EXPECT_EQ(Module1.choixserie, "unique");
+    EXPECT_EQ(Module1.choixserie, choixserie::Unique);
 
     f->Texte1[0]->setTextValue("avion_bbbbbbb"); // 13 characters
     f->Commande1_Click(0);
@@ -218,7 +218,7 @@ TEST_F(Form8Test, SingleSectionPickedCopiedAndRemembered)
     EXPECT_EQ(rec.messages.size(), 3u);
     EXPECT_FALSE(forms::loaded<Form8>());
     EXPECT_EQ(destFiles(), QStringList{"avion_b.sct"});
-    EXPECT_EQ(Module1.enregistrement, "pas enregistre"); // one section is not the series
+    EXPECT_EQ(Module1.enregistrement, enregistrement::PasEnregistre); // one section is not the series
 
     // The next opening starts on that single section.
     Form8* g = openTo(QString());
@@ -236,7 +236,7 @@ TEST_F(Form8Test, SingleSectionPickedCopiedAndRemembered)
     ASSERT_EQ(rec.messages.size(), 4u);
     EXPECT_TRUE(rec.messages[3].text.contains("avion_b.sct"));
     EXPECT_TRUE(destFiles().isEmpty());
-    EXPECT_EQ(Module1.enregistrement, "pas enregistre");
+    EXPECT_EQ(Module1.enregistrement, enregistrement::PasEnregistre);
 
     g->Commande1_Click(1);
     EXPECT_FALSE(forms::loaded<Form8>());
@@ -280,7 +280,7 @@ TEST_F(Form8Test, ASingleCopyCopiesOnlyTheSectionPickedInTheList)
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(fileLines(copy.readAll())[0], QStringLiteral("§essai=>>avion_b.sct"));
     EXPECT_EQ(Module1.fichiersection, "avion_b.sct");
-    EXPECT_EQ(Module1.choixserie, "unique");
+    EXPECT_EQ(Module1.choixserie, choixserie::Unique);
 }
 
 TEST_F(Form8Test, EverySectionSavedOneByOneCountsAsTheSeries)
@@ -295,11 +295,11 @@ TEST_F(Form8Test, EverySectionSavedOneByOneCountsAsTheSeries)
         EXPECT_FALSE(forms::loaded<Form8>());
     }
     EXPECT_TRUE(rec.messages.empty());
-    EXPECT_EQ(Module1.enregistrement, "enregistre");
+    EXPECT_EQ(Module1.enregistrement, enregistrement::Enregistre);
 
     // "Annuler" counts as not saved, whatever came before.
     openTo(QString())->Commande1_Click(1);
-    EXPECT_EQ(Module1.enregistrement, "pas enregistre");
+    EXPECT_EQ(Module1.enregistrement, enregistrement::PasEnregistre);
 }
 
 } // namespace

@@ -97,7 +97,7 @@ TEST_F(SavedCopiesTest, AWriteThatFailsOnAFullDiskKeepsTheOldFilesAndSaysWhichWe
     EXPECT_EQ(destFiles(), (QStringList{"avion_a.dxf", "avion_a.sct", "avion_b.dxf", "avion_b.sct"}));
     EXPECT_EQ(destBytes("avion_b.sct"), oldCopy);
     EXPECT_EQ(destBytes("avion_b.dxf"), oldDrawing);
-    EXPECT_NE(Module1.enregistrement, "enregistre");
+    EXPECT_NE(Module1.enregistrement, enregistrement::Enregistre);
     forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QFile::remove(dest + "/avion_a.sct");
@@ -105,7 +105,7 @@ TEST_F(SavedCopiesTest, AWriteThatFailsOnAFullDiskKeepsTheOldFilesAndSaysWhichWe
 
     // One section: the old copy and drawing are kept and said to be.
     rec.messages.clear();
-    Module1.choixserie = "unique";
+    Module1.choixserie = choixserie::Unique;
     Module1.fichiersection = "avion_b.sct";
     {
         FileSizeLimit full(4096);
@@ -150,7 +150,7 @@ TEST_F(SavedCopiesTest, ADialogNeverBringsBackTheCalculationWindowTheUserClosed)
 
 TEST_F(SavedCopiesTest, ASectionFileThereButUnusableIsRefusedForWhatItIs)
 {
-    Module1.choixserie = "unique";
+    Module1.choixserie = choixserie::Unique;
     Module1.fichiersection = "avion_b.sct";
     MessageRecorder rec;
     const auto refusal = [&](const QString& why) {

@@ -49,8 +49,8 @@ TEST_F(Form4Test, LayoutFromTheTracedPoints)
     EXPECT_TRUE(f->Option1[1]->isChecked());
     EXPECT_FALSE(f->Option1[0]->isChecked());
     EXPECT_EQ(topTw(f->Option1[1]), 525.f);
-    EXPECT_EQ(Module1.interpolation, QStringLiteral("bezier"));
-    EXPECT_EQ(Module1.etatforme, QStringLiteral("misenforme"));
+    EXPECT_EQ(Module1.interpolation, interpolation::Bezier);
+    EXPECT_EQ(Module1.etatforme, etatforme::Misenforme);
     EXPECT_FALSE(f->Label4->isVisibleTo(f));
     EXPECT_FALSE(f->Label1->isVisibleTo(f));
 
@@ -134,7 +134,7 @@ TEST_F(Form4Test, BezierDrawingFileOfTheWorkedExample)
     EXPECT_EQ(lines[2], " 2  10  30  0  0  307  921  614  1842  921  2763 \r");
     EXPECT_EQ(lines[3], " 3  0 -40  921  2763  614  4912  307  7061  0  9210 \r");
     EXPECT_EQ(Module1.nbpoints, 3.f);
-    EXPECT_EQ(Module1.etatforme, QStringLiteral("misenforme"));
+    EXPECT_EQ(Module1.etatforme, etatforme::Misenforme);
     EXPECT_TRUE(Module1.interpolation.isEmpty());
     EXPECT_FALSE(f->Label4->isVisibleTo(f));
     // The closed outline is drawn with its handles: 1001 points a record.
@@ -165,7 +165,7 @@ TEST_F(Form4Test, LinearDrawingFileAndRepeatedClosings)
     Form4* f = openWorkedExample();
     f->Option1[0]->setChecked(true);
     f->Option1_Click(0);
-    EXPECT_EQ(Module1.interpolation, QStringLiteral("lineaire"));
+    EXPECT_EQ(Module1.interpolation, interpolation::Lineaire);
     EXPECT_TRUE(Module1.etatforme.isEmpty());
     f->Picture1_MouseDown(1, 0, 10, 10);
     f->Picture1_MouseDown(1, 0, 921, 2763);
@@ -173,12 +173,12 @@ TEST_F(Form4Test, LinearDrawingFileAndRepeatedClosings)
     f->Picture1_KeyPress('z');
     EXPECT_EQ(drawingLines(), (QList<QByteArray>{" 100 \r", " 1  0  60 \r", " 2  10  30 \r", " 3  0 -40 \r",
                                                  " 4  0 -40 \r"}));
-    EXPECT_EQ(Module1.interpolation, QStringLiteral("lineaire"));
+    EXPECT_EQ(Module1.interpolation, interpolation::Lineaire);
 
     // Choosing Bézier again keeps etatforme empty until a closing.
     f->Option1[1]->setChecked(true);
     f->Option1_Click(1);
-    EXPECT_EQ(Module1.interpolation, QStringLiteral("bezier"));
+    EXPECT_EQ(Module1.interpolation, interpolation::Bezier);
     EXPECT_TRUE(Module1.etatforme.isEmpty());
 }
 
@@ -211,11 +211,11 @@ TEST_F(Form4Test, ChangingModeMidDrawingNeverMixesRecords)
     f->Form_Resize();
     Module1.echellesection = 92.1f;
     EXPECT_TRUE(f->Option1[1]->isChecked());
-    EXPECT_EQ(Module1.interpolation, QStringLiteral("bezier"));
+    EXPECT_EQ(Module1.interpolation, interpolation::Bezier);
     // ...and z does not close a linear drawing as a Bézier outline: the drawing starts anew.
     f->Picture1_KeyPress('z');
     EXPECT_EQ(Module1.compteur, 0.f);
-    EXPECT_TRUE(Module1.etatforme == QStringLiteral("misenforme") && !Module1.interpolation.isEmpty());
+    EXPECT_TRUE(Module1.etatforme == etatforme::Misenforme && !Module1.interpolation.isEmpty());
     f->Picture1_MouseDown(1, 0, 0, 0);
     f->Picture1_MouseDown(1, 0, 921, 2763);
     for (const QByteArray& l : drawingLines().mid(1))

@@ -234,7 +234,7 @@ TEST_F(Form1Test, SectionsDuFuselageDeletesTheDrawingFilesAndOpensTheCalculation
     EXPECT_FALSE(exists("Z 0.dat"));
     EXPECT_TRUE(exists("Z 1.dat"));
     EXPECT_TRUE(exists("_Z 0.dat"));
-    EXPECT_EQ(Module1.calculfait, "non");
+    EXPECT_EQ(Module1.calculfait, calculfait::Non);
     ASSERT_TRUE(forms::loaded<Form2>());
     EXPECT_EQ(forms::get<Form2>()->windowTitle(), "Calcul des sections");
 }
@@ -293,7 +293,7 @@ TEST_F(Form1Test, ProfileImageSetsTheCommonFitFactor)
     nextFile.clear();
     f->profil_Click();
     EXPECT_FLOAT_EQ(Module1.rapport, 2.f);
-    EXPECT_EQ(Module1.vueprofil, "profil");
+    EXPECT_EQ(Module1.vueprofil, vueprofil::Profil);
     nextFile = path("notes.txt");
     writeAll("notes.txt", "not a picture");
     f->dessus_Click();

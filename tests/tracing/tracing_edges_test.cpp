@@ -31,7 +31,7 @@ TEST_F(TracingTest, AxisThatCannotGiveAScaleIsRefusedAndCanBeCorrected)
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].title, c.title);
         EXPECT_FALSE(exists("trace.dat"));
-        EXPECT_EQ(Module1.modetrace, "axe");
+        EXPECT_EQ(Module1.modetrace, modetrace::Axe);
         EXPECT_EQ(Module1.clicaxe, 1.f);
         EXPECT_EQ(count(f->Picture1, Kind::Circle), 1) << "only the nose is drawn";
         EXPECT_FALSE(f->Command2[0]->isEnabled());
@@ -88,7 +88,7 @@ TEST_F(TracingTest, SupportSectionClicksOutsideTheirPlaceAreRefused)
     click1(2000, 2000, 2);
     EXPECT_EQ(f->Picture1->MousePointer(), platform::SizeNSPointer);
     f->Picture1_KeyPress('F');
-    EXPECT_NE(Module1.etatappui, "appui");
+    EXPECT_NE(Module1.etatappui, etatappui::Appui);
 
     // u closes once; later keys and clicks add nothing.
     f->Picture1_KeyPress('u');

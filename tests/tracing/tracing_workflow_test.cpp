@@ -46,7 +46,7 @@ TEST_F(TracingTest, WholeTracingWritesEveryFileAndStepsTheButtons)
     f->Picture1_KeyPress('f');
     EXPECT_EQ(readAll("appui.dat"), QByteArray(" 0  0 \r\n 1  200 \r\n 2  600 \r\n 3  1000 \r\n"));
     EXPECT_EQ(Module1.dernierappui, 3.f);
-    EXPECT_EQ(Module1.etatappui, "appui");
+    EXPECT_EQ(Module1.etatappui, etatappui::Appui);
     EXPECT_FALSE(f->Label12->isVisibleTo(f));
     EXPECT_EQ(buttons(), "0100000");
 
@@ -62,12 +62,12 @@ TEST_F(TracingTest, WholeTracingWritesEveryFileAndStepsTheButtons)
     EXPECT_EQ(readAll("lgnsup.dat"), QByteArray(" 1  1000  2000 \r\n 2  1400  1800 \r\n 3  2200  1700 \r\n"
                                                 " 4  3000  2000 \r\n"));
     EXPECT_EQ(Module1.nbsup, 4.f);
-    EXPECT_EQ(Module1.modeforme, "MFSUP");
+    EXPECT_EQ(Module1.modeforme, modeforme::MFSUP);
     EXPECT_EQ(Module1.nsup, 5.f) << "the drawing's counter ends at dernierappui + 2";
     EXPECT_EQ(buttons(), "0010000");
 
     lower();
-    EXPECT_EQ(Module1.modeforme, "MFINF");
+    EXPECT_EQ(Module1.modeforme, modeforme::MFINF);
     EXPECT_EQ(buttons(), "0000100");
     EXPECT_EQ(readAll("lgninf.dat"), QByteArray(" 1  1000  2000 \r\n 2  1400  2300 \r\n 3  2200  2200 \r\n"
                                                 " 4  3000  2000 \r\n"));
@@ -76,7 +76,7 @@ TEST_F(TracingTest, WholeTracingWritesEveryFileAndStepsTheButtons)
     EXPECT_TRUE(Module1.modeforme.isEmpty());
     for (float y : {1500.f, 1300.f, 1200.f, 1500.f})
         click2(5000, y);
-    EXPECT_EQ(Module1.modeforme, "MFCOTE");
+    EXPECT_EQ(Module1.modeforme, modeforme::MFCOTE);
     EXPECT_EQ(buttons(), "0000001");
     EXPECT_EQ(readAll("lgncote.dat"), QByteArray(" 1  1000  1500 \r\n 2  1400  1300 \r\n 3  2200  1200 \r\n"
                                                  " 4  3000  1500 \r\n"));

@@ -93,7 +93,7 @@ protected:
 TEST_F(Print3DTest, SettingsAtLoadAndFromTheLists)
 {
     MessageRecorder rec;
-    Module1.style3d = "cache";
+    Module1.style3d = style3d::Cache;
     Form9* f = printWindow("unused.pdf");
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Préparation de l'impression du dessin 3D"));
     EXPECT_EQ(f->orientation, 2);
@@ -110,22 +110,22 @@ TEST_F(Print3DTest, SettingsAtLoadAndFromTheLists)
 
     f->typeprinter[1]->setChecked(true);
     f->typeprinter_Click(1);
-    EXPECT_EQ(Module1.printformat, "absent");
+    EXPECT_EQ(Module1.printformat, printformat::Absent);
     EXPECT_FALSE(f->formatprinter->isHidden());
     pick(f->formatprinter, 0);
     f->formatprinter_Click();
-    EXPECT_EQ(Module1.printformat, "A4");
+    EXPECT_EQ(Module1.printformat, printformat::A4);
     EXPECT_EQ(Module1.indexliste, 0.f);
     pick(f->formatprinter, 2);
     f->formatprinter_Click();
-    EXPECT_EQ(Module1.printformat, "A2");
+    EXPECT_EQ(Module1.printformat, printformat::A2);
     f->typeprinter[0]->setChecked(true);
     f->typeprinter_Click(0);
-    EXPECT_EQ(Module1.printformat, "A2"); // the A4 printer leaves the key alone
+    EXPECT_EQ(Module1.printformat, printformat::A2); // the A4 printer leaves the key alone
     EXPECT_TRUE(f->formatprinter->isHidden());
     f->typeprinter[1]->setChecked(true);
     f->typeprinter_Click(1);
-    EXPECT_EQ(Module1.printformat, "absent");
+    EXPECT_EQ(Module1.printformat, printformat::Absent);
     EXPECT_EQ(f->formatprinter->currentIndex(), -1); // the list shows no format either
 
     pick(f->mode, 0);
@@ -306,7 +306,7 @@ TEST_F(Print3DTest, RefusalsLeaveTheWindowOpenAndPrintNothing)
     EXPECT_TRUE(forms::loaded<Form9>());
 
     // A key left in the shared setting is no pick of this window's list.
-    Module1.printformat = "A3";
+    Module1.printformat = printformat::A3;
     f->Commande2_Click(0);
     ASSERT_TRUE(forms::loaded<Form9>());
     EXPECT_EQ(rec.messages.size(), 2u);
@@ -345,7 +345,7 @@ TEST_F(Print3DTest, PrintsTheFormatItsListShowsAfterTheSectionPrintWindowPickedA
     sections->Option1_Click(1);
     pick(sections->typeprinter, 2); // "A2 portrait"
     sections->typeprinter_Click();
-    ASSERT_EQ(Module1.printformat, "210");
+    ASSERT_EQ(Module1.printformat, printformat::SectionA2);
 
     f->Commande2_Click(0);
     EXPECT_TRUE(rec.messages.empty()) << (rec.messages.empty() ? std::string() : rec.messages[0].text.toStdString());
@@ -356,7 +356,7 @@ TEST_F(Print3DTest, PrintsTheFormatItsListShowsAfterTheSectionPrintWindowPickedA
     EXPECT_NEAR(info.height, mmToPoints(297), 1.5);
     // The section print window keeps its own pick.
     ASSERT_TRUE(forms::loaded<Form10>());
-    EXPECT_EQ(sections->chosenFormat(), "210");
+    EXPECT_EQ(sections->chosenFormat(), printformat::SectionA2);
     EXPECT_EQ(sections->typeprinter->currentText(), "A2 portrait");
 }
 

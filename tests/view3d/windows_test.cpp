@@ -58,7 +58,7 @@ TEST_F(View3DTest, HiddenLineWindowOpensAtZeroAnglesWithStationsInTheirColours)
     Form7* f = openWindow<Form7>();
     ASSERT_GE(f->drawingCount(), 1);
     EXPECT_TRUE(rec.messages.empty()) << (rec.messages.empty() ? std::string() : rec.messages[0].text.toStdString());
-    EXPECT_EQ(Module1.style3d, "cache");
+    EXPECT_EQ(Module1.style3d, style3d::Cache);
     EXPECT_EQ(Module1.pasboucle, 1.f);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Représentation 3D avec lignes invisibles cachées"));
     EXPECT_EQ(f->Etiquette1->text(), "avion");
@@ -143,7 +143,7 @@ TEST_F(View3DTest, WireframeWindowDrawsEverySixDegreesFrontRedBackDarkBlue)
     MessageRecorder rec;
     writeStations({30, 30, 30});
     Form6* f = openWindow<Form6>();
-    EXPECT_EQ(Module1.style3d, "squelette");
+    EXPECT_EQ(Module1.style3d, style3d::Squelette);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Représentation 3D squelette"));
     EXPECT_EQ(f->Etiquette5->text(), QStringLiteral("0°")); // no Change handler here
     f->DéfilementH1->setValue(30);

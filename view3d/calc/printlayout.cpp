@@ -1,5 +1,7 @@
 #include "view3d/calc/printlayout.h"
 
+#include "common/modes.h"
+
 #include <cmath>
 
 namespace printlayout {
@@ -8,11 +10,11 @@ Page pageFor(bool vertical, bool largerPrinter, const QString& printformat)
 {
     Paper paper = Paper::A4;
     if (largerPrinter) {
-        if (printformat == QLatin1String("A4")) paper = Paper::A4;
-        else if (printformat == QLatin1String("A3")) paper = Paper::A3;
-        else if (printformat == QLatin1String("A2")) paper = Paper::A2;
-        else if (printformat == QLatin1String("A1")) paper = Paper::A1;
-        else if (printformat == QLatin1String("A0")) paper = Paper::A0;
+        if (printformat == printformat::A4) paper = Paper::A4;
+        else if (printformat == printformat::A3) paper = Paper::A3;
+        else if (printformat == printformat::A2) paper = Paper::A2;
+        else if (printformat == printformat::A1) paper = Paper::A1;
+        else if (printformat == printformat::A0) paper = Paper::A0;
         else return Page{};
     }
     // Short and long side of the drawing area; F is H + 10 on A4 and H on
