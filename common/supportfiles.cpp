@@ -94,50 +94,25 @@ bool readDrawing(const QString& path, int count, Drawing& out)
     return true;
 }
 
-bool writeSamples(const QString& path, const std::vector<Sample>& samples)
+bool writePoints(const QString& path, const std::vector<KeyedPoint>& points, PointsWrite how)
 {
-    RecordWriter w(path, OpenMode::Write);
-    for (const Sample& s : samples) {
-        w.f4(s.k).f4(s.X).f4(s.Y);
+    RecordWriter w(path, how == PointsWrite::Append ? OpenMode::Append : OpenMode::Write);
+    for (const KeyedPoint& p : points) {
+        w.f4(p.key).f4(p.X).f4(p.Y);
         w.endRecord();
     }
     return w.close();
 }
 
-bool readSamples(const QString& path, std::vector<Sample>& out)
+bool readPoints(const QString& path, std::vector<KeyedPoint>& out)
 {
     out.clear();
     RecordReader r(path);
     if (!r.isOpen())
         return false;
     while (!r.atEnd()) {
-        Sample s;
-        if (!r.f4(s.k) || !r.f4(s.X) || !r.f4(s.Y))
-            return false;
-        out.push_back(s);
-    }
-    return true;
-}
-
-bool appendPicked(const QString& path, const std::vector<AnglePoint>& points)
-{
-    RecordWriter w(path, OpenMode::Append);
-    for (const AnglePoint& p : points) {
-        w.f4(p.A).f4(p.X).f4(p.Y);
-        w.endRecord();
-    }
-    return w.close();
-}
-
-bool readPicked(const QString& path, std::vector<AnglePoint>& out)
-{
-    out.clear();
-    RecordReader r(path);
-    if (!r.isOpen())
-        return false;
-    while (!r.atEnd()) {
-        AnglePoint p;
-        if (!r.f4(p.A) || !r.f4(p.X) || !r.f4(p.Y))
+        KeyedPoint p;
+        if (!r.f4(p.key) || !r.f4(p.X) || !r.f4(p.Y))
             return false;
         out.push_back(p);
     }

@@ -53,26 +53,24 @@ bool writeDrawing(const QString& path, const Drawing& drawing);
 // file is missing, shorter, or holds a line of neither kind.
 bool readDrawing(const QString& path, int count, Drawing& out);
 
-// ---- temporaire.dat: per sample, the record number k of its segment, X, Y (mm).
-struct Sample {
-    float k = 0;
+// ---- temporaire.dat and temporaire1.dat: one line of three 4-byte numbers
+// per point, a key then X, Y (mm). The key of a sample (temporaire.dat) is
+// the record number k of its segment; that of a picked point
+// (temporaire1.dat) its degree index A, 0 to 180.
+struct KeyedPoint {
+    float key = 0;
     float X = 0;
     float Y = 0;
 };
-bool writeSamples(const QString& path, const std::vector<Sample>& samples);
-// Reads every sample up to the end of the file.
-bool readSamples(const QString& path, std::vector<Sample>& out);
+using Sample = KeyedPoint;     // key: k
+using AnglePoint = KeyedPoint; // key: A
 
-// ---- temporaire1.dat: per degree index found, A (0 to 180), X, Y (mm).
-struct AnglePoint {
-    float A = 0;
-    float X = 0;
-    float Y = 0;
-};
-// Appends the points after whatever the file holds.
-bool appendPicked(const QString& path, const std::vector<AnglePoint>& points);
-// Reads every line up to the end of the file.
-bool readPicked(const QString& path, std::vector<AnglePoint>& out);
+// Writes the points, anew (temporaire.dat) or after whatever the file holds
+// (temporaire1.dat, which the shaping empties first).
+enum class PointsWrite { Create, Append };
+bool writePoints(const QString& path, const std::vector<KeyedPoint>& points, PointsWrite how);
+// Reads every point up to the end of the file.
+bool readPoints(const QString& path, std::vector<KeyedPoint>& out);
 
 // ---- `contourappui`: line 1 `absappui`, `numappui`; then 361 lines θ, X, Y
 // for θ = 0 to 360 (mm; θ counter-clockwise from the right horizontal, 90 the

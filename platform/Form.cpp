@@ -51,14 +51,6 @@ void Form::maximize()
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void Form::centreOn(float screenWidth, float screenHeight, float width, float height)
-{
-    const float left = (screenWidth - width) / 2;
-    const float top = (screenHeight - height) / 2;
-    resize(twipsToPixelsX(width), twipsToPixelsY(height));
-    move(std::max(0, twipsToPixelsX(left)), std::max(0, twipsToPixelsY(top)));
-}
-
 void Form::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);

@@ -34,9 +34,6 @@ public:
     // Maximises the window; where no window manager does it, the window
     // takes the whole available screen.
     void maximize();
-    // Centres a fixed-size window of the given outer size (twips) on a
-    // screen of the given size (twips).
-    void centreOn(float screenWidth, float screenHeight, float width, float height);
 
     virtual void Form_Load() {}
     virtual void Form_Resize() {}

@@ -1,6 +1,7 @@
 #include "printing/Form10.h"
 
 #include "common/Module1.h"
+#include "common/ui/dialogplace.h"
 #include "platform/DropDown.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -94,13 +95,7 @@ void Form10::buildControls()
 
 void Form10::Form_Load()
 {
-    // Placed on the screen size the main window recorded (these two
-    // constants, not the window's own size).
-    const float top = (Module1.hauteurecran - 5865) / 2;
-    const float left = (Module1.largeurecran - 4605) / 2;
-    resize(platform::twipsToPixelsX(4485), platform::twipsToPixelsY(8040));
-    setFixedSize(size());
-    move(std::max(0, platform::twipsToPixelsX(left)), std::max(0, platform::twipsToPixelsY(top)));
+    dialogplace::centre(this, {4605, 5865}, {4485, 8040});
 
     Texte1->setTextValue(QStringLiteral("1"));
     fillWidths(Liste1);
@@ -111,11 +106,11 @@ void Form10::Form_Load()
                             QStringLiteral("A2 portrait"), QStringLiteral("A1 portrait"),
                             QStringLiteral("A0 portrait")});
     orientation = 1;
-    fillItems(mode, {QStringLiteral("Portrait"), QStringLiteral("Paysage")});
+    fillItems(mode, printsettings::orientationItems());
     nbcopies = 1;
-    fillCopies(copies);
+    fillItems(copies, printsettings::copiesItems());
     qualiteimpression = -3;
-    fillQualities(qualite);
+    fillItems(qualite, printsettings::qualityItems());
     Module1.rgbtrait = RGB(0, 0, 0);
     chosenColour_ = 0;
     fillItems(couleurtrait, {QStringLiteral("Noir (couleur par défaut)"), QStringLiteral("Rouge"),
@@ -130,7 +125,7 @@ QString Form10::chosenFormat() const
     return Option1[0]->isChecked() ? QString(printformat::SectionA4) : pickedFormat_;
 }
 
-void Form10::copies_Click() { nbcopies = pickedCopies(copies->currentIndex(), nbcopies); }
+void Form10::copies_Click() { pickCopies(copies->currentIndex()); }
 
 void Form10::couleurtrait_Click()
 {
@@ -153,14 +148,7 @@ void Form10::Liste1_Click()
     Module1.epaisseurtrait = chosenWidth_;
 }
 
-void Form10::mode_Click()
-{
-    const int i = mode->currentIndex();
-    if (i == 0)
-        orientation = 1;
-    else if (i == 1)
-        orientation = 2;
-}
+void Form10::mode_Click() { pickOrientation(mode->currentIndex()); }
 
 void Form10::Option1_Click(int)
 {
@@ -178,7 +166,7 @@ void Form10::Option1_Click(int)
     }
 }
 
-void Form10::qualite_Click() { qualiteimpression = pickedQuality(qualite->currentIndex(), qualiteimpression); }
+void Form10::qualite_Click() { pickQuality(qualite->currentIndex()); }
 
 void Form10::typeprinter_Click()
 {

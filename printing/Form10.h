@@ -2,13 +2,13 @@
 // The section print window "Impression des sections": prints the single
 // section or every station of the series at scale 1/N, one sheet per
 // section, on an A4 printer or a larger-format printer (A3 to A0).
+#include "common/printsettings.h"
 #include "platform/Form.h"
 #include "platform/TextBox.h"
 
 #include "common/modes.h"
 
 #include <QString>
-#include <cstdint>
 #include <vector>
 
 class QComboBox;
@@ -23,7 +23,7 @@ struct PrintedSection;
 struct SheetFormat;
 }
 
-class Form10 : public platform::Form {
+class Form10 : public platform::Form, public printsettings::Settings {
     Q_OBJECT
 public:
     Form10();
@@ -51,11 +51,6 @@ public:
     QFrame* Line2;
     QPushButton* Commande2[2];
     QLabel* Image1;
-
-    // Printer settings of this window.
-    std::int16_t orientation = 1;        // 1 portrait, 2 landscape
-    std::int16_t nbcopies = 1;           // 1 to 5
-    std::int16_t qualiteimpression = -3; // -1, -3, -4
 
     void Form_Load() override;
     void copies_Click();

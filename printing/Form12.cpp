@@ -67,9 +67,9 @@ void Form12::Form_Load()
 
     fillWidths(Listeepaisseur);
     qualiteimpression = -3;
-    fillQualities(qualite);
+    fillItems(qualite, printsettings::qualityItems());
     nbcopies = 1;
-    fillCopies(copies);
+    fillItems(copies, printsettings::copiesItems());
 }
 
 void Form12::Listeepaisseur_Click()
@@ -82,6 +82,6 @@ void Form12::Listeepaisseur_Click()
 }
 
 // A pick sets the number of copies, as in the section print window.
-void Form12::copies_Click() { nbcopies = pickedCopies(copies->currentIndex(), nbcopies); }
+void Form12::copies_Click() { pickCopies(copies->currentIndex()); }
 
-void Form12::qualite_Click() { qualiteimpression = pickedQuality(qualite->currentIndex(), qualiteimpression); }
+void Form12::qualite_Click() { pickQuality(qualite->currentIndex()); }

@@ -2,9 +2,9 @@
 // The multi-sheet print window "Impression format A4 multifeuilles": prints
 // the single section or every station of the series at full size, tiled over
 // as many A4 portrait pages as it needs.
+#include "common/printsettings.h"
 #include "platform/Form.h"
 
-#include <cstdint>
 #include <vector>
 
 class QComboBox;
@@ -15,7 +15,8 @@ namespace sectionprint {
 struct PrintedSection;
 }
 
-class Form12 : public platform::Form {
+// Its orientation stays portrait: the pages are A4 portrait.
+class Form12 : public platform::Form, public printsettings::Settings {
     Q_OBJECT
 public:
     Form12();
@@ -30,9 +31,6 @@ public:
     QComboBox* qualite;
     QPushButton* Commande2[2];
     QLabel* Image1;
-
-    std::int16_t nbcopies = 1;           // 1 to 5
-    std::int16_t qualiteimpression = -3; // -1, -3, -4
 
     void Form_Load() override;
     void Listeepaisseur_Click();

@@ -35,13 +35,6 @@ void fillWidths(QComboBox* box)
     box->setCurrentIndex(-1);
 }
 
-void fillCopies(QComboBox* box) { fillItems(box, {"1", "2", "3", "4", "5"}); }
-
-void fillQualities(QComboBox* box)
-{
-    fillItems(box, {QStringLiteral("Brouillon"), QStringLiteral("Normale"), QStringLiteral("Supérieure")});
-}
-
 void fileNameLook(QLabel* l)
 {
     l->setFont(platform::mapFont(QStringLiteral("Arial"), 10, false));
@@ -74,17 +67,6 @@ void showClock(QLabel* clock)
 {
     clock->show();
     clock->repaint();
-}
-
-std::int16_t pickedCopies(int index, std::int16_t current)
-{
-    return index >= 0 && index <= 4 ? std::int16_t(index + 1) : current;
-}
-
-std::int16_t pickedQuality(int index, std::int16_t current)
-{
-    static const std::int16_t codes[] = {-1, -3, -4}; // draft, normal, high
-    return index >= 0 && index <= 2 ? codes[index] : current;
 }
 
 std::optional<bool> printedSeries()

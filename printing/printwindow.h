@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -33,10 +32,6 @@ QLabel* label(QWidget* parent, float left, float top, float width, float height)
 void fillItems(QComboBox* box, const QStringList& items);
 // The outline widths, "1 pixel (épaisseur par défaut)" to "10 pixels".
 void fillWidths(QComboBox* box);
-// The copies "1" to "5" and the qualities "Brouillon", "Normale",
-// "Supérieure", with no pick.
-void fillCopies(QComboBox* box);
-void fillQualities(QComboBox* box);
 // Arial 10 in red: how the window names the section files it prints.
 void fileNameLook(QLabel* l);
 // The labels that name the series: "... est comprise :" "entre" first "et"
@@ -73,11 +68,6 @@ QLabel* printButtons(Window* window, QWidget* parent, QPushButton* (&buttons)[2]
     }
     return image;
 }
-
-// The copies (1 to 5) and the quality code (-1, -3, -4) of a pick in their
-// lists; a pick outside them keeps `current`.
-std::int16_t pickedCopies(int index, std::int16_t current);
-std::int16_t pickedQuality(int index, std::int16_t current);
 
 // What the save dialog chose: true for the series, false for the single
 // section, nothing when neither was chosen.

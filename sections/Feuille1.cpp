@@ -2,6 +2,7 @@
 
 #include "common/Module1.h"
 #include "common/sectionfile.h"
+#include "common/ui/dialogplace.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "sections/destination.h"
@@ -65,14 +66,12 @@ Feuille1::Feuille1()
 
 void Feuille1::Form_Load()
 {
-    destination::placeDialog(this, (Module1.largeurecran - 4770) / 2, (Module1.hauteurecran - 6750) / 2, 4680,
-                             6390);
+    dialogplace::centre(this, {4770, 6750}, {4680, 6390});
     if (Module1.choixserie == choixserie::Serie) {
         seriesLabels();
     } else if (Module1.choixserie == choixserie::Unique) {
         Etiquette1[0]->setText(sectionfile::dxfName(Module1.fichiersection));
-        destination::placeDialog(this, (Module1.largeurecran - 4095) / 2, (Module1.hauteurecran - 5400) / 2, 4680,
-                                 6390);
+        dialogplace::centre(this, {4095, 5400}, {4680, 6390});
         Etiquette1[1]->hide();
         Etiquette7->hide();
         Etiquette6->setText(QStringLiteral("section"));

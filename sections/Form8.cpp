@@ -1,6 +1,7 @@
 #include "sections/Form8.h"
 
 #include "common/Module1.h"
+#include "common/ui/dialogplace.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "sections/destination.h"
@@ -75,8 +76,7 @@ Form8::Form8()
 
 void Form8::Form_Load()
 {
-    destination::placeDialog(this, (Module1.largeurecran - 4770) / 2, (Module1.hauteurecran - 6750) / 2, 4590,
-                             6345);
+    dialogplace::centre(this, {4770, 6750}, {4590, 6345});
     Option1[1]->setChecked(true);
     if (Module1.choixserie == choixserie::Serie) {
         seriesMode();
@@ -85,8 +85,7 @@ void Form8::Form_Load()
         Texte1[0]->setTextValue(Module1.fichiersection);
         picked_ = Module1.fichiersection; // the section the box shows, picked in an earlier opening
         // Placed as a smaller dialog, though it keeps its size.
-        destination::placeDialog(this, (Module1.largeurecran - 4095) / 2, (Module1.hauteurecran - 5400) / 2,
-                                 4590, 6345);
+        dialogplace::centre(this, {4095, 5400}, {4590, 6345});
         Texte1[1]->hide();
         Etiquette7->hide();
         Etiquette6->setText(QStringLiteral("section"));

@@ -4,7 +4,6 @@
 #include "common/records.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
-#include "platform/Twips.h"
 #include "sections/Form2.h"
 
 #include <QDir>
@@ -235,12 +234,6 @@ void finish(platform::FileListBox* list, const platform::DirListBox* workingFold
 {
     list->Refresh();
     makeCurrent(workingFolder->Path());
-}
-
-void placeDialog(platform::Form* dialog, float left, float top, float clientWidth, float clientHeight)
-{
-    dialog->setFixedSize(platform::twipsToPixelsX(clientWidth), platform::twipsToPixelsY(clientHeight));
-    dialog->move(std::max(0, platform::twipsToPixelsX(left)), std::max(0, platform::twipsToPixelsY(top)));
 }
 
 void keepCalculationDrawing(bool onForm)

@@ -110,9 +110,6 @@ bool writeSeries(const std::vector<QString>& names, const QString& folder,
 // folder is current.
 void finish(platform::FileListBox* list, const platform::DirListBox* workingFolder);
 
-// Puts a fixed-size dialog of the given client size at (left, top) twips.
-void placeDialog(platform::Form* dialog, float left, float top, float clientWidth, float clientHeight);
-
 // Switches on the persistent drawing of the calculation window's drawing
 // area (`onForm` also that of the window itself).
 void keepCalculationDrawing(bool onForm);

@@ -86,8 +86,8 @@ bool Form4::shapeOutline(QString& problem)
     // The curves sampled densely, through temporaire.dat.
     const std::vector<Sample> sampled = sampleOutline(d.records, m.echellesection, m.hsup, m.pasboucle);
     std::vector<Sample> samples;
-    if (!supportfiles::writeSamples(sampleFile, sampled) || !supportfiles::readSamples(sampleFile, samples)
-        || samples.size() != sampled.size())
+    if (!supportfiles::writePoints(sampleFile, sampled, supportfiles::PointsWrite::Create)
+        || !supportfiles::readPoints(sampleFile, samples) || samples.size() != sampled.size())
         return temporaryProblem(supportfiles::sampleFile);
 
     // One sample per degree, through temporaire1.dat, which starts empty:
@@ -96,8 +96,9 @@ bool Form4::shapeOutline(QString& problem)
     records::deleteFile(pickedFile);
     const std::vector<AnglePoint> picked = pickedLines(picks);
     std::vector<AnglePoint> lines;
-    if (QFileInfo::exists(pickedFile) || !supportfiles::appendPicked(pickedFile, picked)
-        || !supportfiles::readPicked(pickedFile, lines) || lines.size() != picked.size())
+    if (QFileInfo::exists(pickedFile)
+        || !supportfiles::writePoints(pickedFile, picked, supportfiles::PointsWrite::Append)
+        || !supportfiles::readPoints(pickedFile, lines) || lines.size() != picked.size())
         return temporaryProblem(supportfiles::pickedFile);
     applyReadBack(picks, lines);
 

@@ -6,12 +6,13 @@
 #include "platform/CommandButton.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "tracing/calc/mainlayout.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMenuBar>
-#include <cmath>
+#include <utility>
 
 using namespace platform;
 
@@ -170,93 +171,76 @@ void Form1::Form_Resize()
     Module1.hauteurecran = H;
     Module1.largeurecran = W;
 
-    setGeometryTw(Picture1, 150, 2000, 0.8f * W, 0.3f * H);
+    setLayoutCaptions();
+    const tracing::MainLayout l = tracing::mainLayout(W, H,
+                                                      {.Label1 = widthTw(Label1),
+                                                       .Label2 = widthTw(Label2),
+                                                       .Label3 = widthTw(Label3),
+                                                       .Label6 = widthTw(Label6),
+                                                       .Label7 = widthTw(Label7)});
+    applyLayout(l);
     Module1.topvue = topTw(Picture1);
     Module1.hauteurvue = heightTw(Picture1);
-
-    setGeometryTw(Label8, 150, 2000.0f * 4 / 3 + heightTw(Picture1), 0, 0);
-    const double ratio = std::round(double(widthTw(Picture1)) / double(heightTw(Picture1)) * 100.0) / 100.0;
     setAutoSizeCaption(Label8, QStringLiteral("Rapport de proportion (L/H) minimum des images des vues de "
                                               "profil et dessus du fuselage =")
-                                   + records::numberText(ratio));
+                                   + records::numberText(tracing::viewProportion(l.Picture1)));
+    setAutoSizeCaption(Label9, Label9->text());
 
-    setGeometryTw(Picture2, leftTw(Picture1), heightTw(Picture1) + 4000, 0.8f * W, 0.3f * H);
+    // Only the first layout disables it: a later resize must not block the tracing.
+    if (!firstLayoutDone_)
+        Command7->setEnabled(false);
+    Label4->hide();
+    Label5->hide();
+    Label12->hide();
+    Label12->raise();
+    firstLayoutDone_ = true;
+}
 
-    setGeometryTw(Label1, W - 1500, 50, 0, 0);
+void Form1::setLayoutCaptions()
+{
     setAutoSizeCaption(Label1, QStringLiteral("Création d'un fuselage tressanes"));
-    // The title is shown whole: it moves left as far as its text needs.
-    if (leftTw(Label1) + widthTw(Label1) > W - 300)
-        setGeometryTw(Label1, std::max(0.0f, W - 300 - widthTw(Label1)), 50, widthTw(Label1), heightTw(Label1));
-
-    // The parameter row above the profile view.
-    setGeometryTw(Label2, leftTw(Picture1), topTw(Picture1) - 1000, 0, 0);
     setAutoSizeCaption(Label2, QStringLiteral("Longueur réelle du fuselage (mm)"));
-    setGeometryTw(Text1, leftTw(Label2) + widthTw(Label2) + 50, topTw(Label2) - 50, 750, 300);
-    setGeometryTw(Label3, leftTw(Text1) + widthTw(Text1) + 300, topTw(Label2), 0, 0);
     setAutoSizeCaption(Label3, QStringLiteral("Nombre de sections du fuselage"));
-    setGeometryTw(Text2, leftTw(Label3) + widthTw(Label3) + 50, topTw(Label2) - 50, 500, 300);
-    setGeometryTw(Label6, leftTw(Text2) + widthTw(Text2) + 300, topTw(Label2), 0, 0);
     setAutoSizeCaption(Label6, QStringLiteral("Commentaire du fichier fuselage"));
-    setGeometryTw(Text3, leftTw(Label6) + widthTw(Label6) + 50, topTw(Label2) - 50, 1750, 300);
-    setGeometryTw(Label7, leftTw(Text3) + widthTw(Text3) + 300, topTw(Label2), 0, 0);
     setAutoSizeCaption(Label7, QStringLiteral("Nom générique du fichier fuselage"));
-    setGeometryTw(Text4, leftTw(Label7) + widthTw(Label7) + 50, topTw(Label2) - 50, 1000, 300);
-
-    setGeometryTw(Frame1, leftTw(Picture1) + widthTw(Picture1) + 800, topTw(Picture1), 2500, 2400);
+    setAutoSizeCaption(Label12, QStringLiteral(" Appuyer sur la touche f lorsque le positionnement des "
+                                               "section d'appui est terminé"));
     Frame1->setTitle(QStringLiteral("Acquisition de la vue de profil"));
-    // The drive and folder lists keep their tops and sizes under the first
-    // frame; they follow its left so they never lie over the profile view.
-    setGeometryTw(Drive1, leftTw(Frame1) + (widthTw(Frame1) - 2175) / 2, 4440, 2175, 315);
-    setGeometryTw(Dir1, leftTw(Drive1) + 120, 4920, 2175, 765);
-    setGeometryTw(Frame2, leftTw(Picture2) + widthTw(Picture1) + 800, topTw(Picture2), 2500, 1700);
     Frame2->setTitle(QStringLiteral("Acquisition de la vue de dessus"));
-
     Command1[0]->setText(QStringLiteral("Tracer l'axe du fuselage"));
     Command1[1]->setText(QStringLiteral("Tracer le contour supérieur"));
     Command1[2]->setText(QStringLiteral("Tracer le contour inférieur"));
     Command2[0]->setText(QStringLiteral("Tracer l'axe du fuselage"));
     Command2[1]->setText(QStringLiteral("Tracer le contour situé au dessus de l'axe"));
-
-    const float h = 495;
-    const float w1 = widthTw(Frame1) - 400;
-    const float w2 = widthTw(Frame2) - 400;
-    const float x1 = leftTw(Frame1) + (widthTw(Frame1) - w1) / 2;
-    const float x2 = leftTw(Frame2) + (widthTw(Frame2) - w2) / 2;
-    setGeometryTw(Command1[0], x1, topTw(Picture1) + 350, w1, h);
-    setGeometryTw(Command2[0], x2, topTw(Picture2) + 350, w2, h);
-    setGeometryTw(Command1[1], x1, topTw(Command1[0]) + heightTw(Command1[0]) + 150, w1, h);
-    setGeometryTw(Command2[1], x2, topTw(Command2[0]) + heightTw(Command2[0]) + 150, w2, h);
-    setGeometryTw(Command1[2], x1, topTw(Command1[1]) + heightTw(Command1[1]) + 150, w1, h);
-    setGeometryTw(Command6, leftTw(Picture2) + widthTw(Picture2) / 2 - w2 / 2,
-                  topTw(Picture2) + heightTw(Picture2) + 150, w2, h);
-    Command6->setText(QStringLiteral("Sections du fuselage"));
-    setGeometryTw(Command7, x1, topTw(Picture1) + heightTw(Picture1) + 250, w1, h);
-    // Only the first layout disables it: a later resize must not block the tracing.
-    if (!firstLayoutDone_)
-        Command7->setEnabled(false);
-    Command7->setText(QStringLiteral("Positionner les sections d'appui sur la vue de profil"));
-    setGeometryTw(Command5, x2, topTw(Command7) + heightTw(Command7) + 150, w2, h);
-    Command5->setText(QStringLiteral("Valider les contours"));
-    setGeometryTw(Command4, x1, H - h - 1000, w1, h);
-    Command4->setText(QStringLiteral("Quitter"));
-    setGeometryTw(Command3, x2, topTw(Command4) - h - 150, w2, h);
     Command3->setText(QStringLiteral("Effacer tout"));
+    Command4->setText(QStringLiteral("Quitter"));
+    Command5->setText(QStringLiteral("Valider les contours"));
+    Command6->setText(QStringLiteral("Sections du fuselage"));
+    Command7->setText(QStringLiteral("Positionner les sections d'appui sur la vue de profil"));
+}
 
-    setGeometryTw(Label4, leftTw(Picture1) + widthTw(Picture1) + 50, topTw(Label4), 500, 300);
-    Label4->hide();
-    setGeometryTw(Label5, leftTw(Picture2) + widthTw(Picture2) + 50, topTw(Label5), 500, 300);
-    Label5->hide();
-
-    setTopTw(Label9, topTw(Picture2) + heightTw(Picture2));
-    setAutoSizeCaption(Label9, Label9->text());
-
-    setGeometryTw(Label12, leftTw(Picture1), topTw(Picture1) + heightTw(Picture1) + 250, 0, 0);
-    setAutoSizeCaption(Label12, QStringLiteral(" Appuyer sur la touche f lorsque le positionnement des "
-                                               "section d'appui est terminé"));
-    Label12->hide();
-    Label12->raise();
-
-    firstLayoutDone_ = true;
+void Form1::applyLayout(const tracing::MainLayout& l)
+{
+    const std::pair<QWidget*, tracing::Rect> boxes[] = {
+        {Picture1, l.Picture1},       {Picture2, l.Picture2},       {Text1, l.Text1},
+        {Text2, l.Text2},             {Text3, l.Text3},             {Text4, l.Text4},
+        {Frame1, l.Frame1},           {Frame2, l.Frame2},           {Drive1, l.Drive1},
+        {Dir1, l.Dir1},               {Command1[0], l.Command1[0]}, {Command1[1], l.Command1[1]},
+        {Command1[2], l.Command1[2]}, {Command2[0], l.Command2[0]}, {Command2[1], l.Command2[1]},
+        {Command3, l.Command3},       {Command4, l.Command4},       {Command5, l.Command5},
+        {Command6, l.Command6},       {Command7, l.Command7}};
+    for (const auto& [w, r] : boxes)
+        setGeometryTw(w, r.left, r.top, r.width, r.height);
+    // A caption keeps the size its text gives it.
+    const std::pair<QLabel*, tracing::Place> captions[] = {{Label1, l.Label1}, {Label2, l.Label2},
+                                                           {Label3, l.Label3}, {Label6, l.Label6},
+                                                           {Label7, l.Label7}, {Label8, l.Label8},
+                                                           {Label12, l.Label12}};
+    for (const auto& [label, p] : captions)
+        setGeometryTw(label, p.left, p.top, widthTw(label), heightTw(label));
+    setGeometryTw(Label4, l.label4Left, topTw(Label4), tracing::kReadoutWidth, tracing::kReadoutHeight);
+    setGeometryTw(Label5, l.label5Left, topTw(Label5), tracing::kReadoutWidth, tracing::kReadoutHeight);
+    setTopTw(Label9, l.label9Top);
 }
 
 void Form1::showWorkingFolder()

@@ -15,6 +15,10 @@
 #include <QPushButton>
 #include <vector>
 
+namespace tracing {
+struct MainLayout;
+}
+
 class Form1 : public platform::Form {
     Q_OBJECT
 public:
@@ -87,6 +91,9 @@ public:
 private:
     void createControls();
     void connectControls();
+    // The texts of the laid-out controls: the layout follows the captions' widths.
+    void setLayoutCaptions();
+    void applyLayout(const tracing::MainLayout& l);
     void showWorkingFolder();
     // The tracing buttons as at start: only the profile axis enabled.
     void setFirstTracingState();

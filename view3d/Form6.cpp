@@ -6,26 +6,20 @@
 #include "platform/Twips.h"
 #include "view3d/Form9.h"
 
-#include <QApplication>
-#include <QMenuBar>
-#include <QPointer>
-
 namespace {
 const QString kStyle = style3d::Squelette;
 }
 
 Form6::Form6()
 {
-    setWindowTitle(QStringLiteral("Représentation 3D squelette"));
-    fichi = menuBar()->addMenu(QStringLiteral("&Options"));
-    imprime = fichi->addAction(QStringLiteral("&Imprimer le dessin 3D"));
-    kit = fichi->addAction(QStringLiteral("&Quitter"));
-    // Menu items run once the menu is done with them, since "&Quitter" unloads the window.
-    QPointer<Form6> self(this);
-    connect(imprime, &QAction::triggered, qApp, [self] { if (self) self->imprime_Click(); }, Qt::QueuedConnection);
-    connect(kit, &QAction::triggered, qApp, [self] { if (self) self->kit_Click(); }, Qt::QueuedConnection);
-    connect(DéfilementH1, &QScrollBar::valueChanged, this, [this] { DéfilementH1_Change(); });
-    connect(DéfilementV1, &QScrollBar::valueChanged, this, [this] { DéfilementV1_Change(); });
+    const OptionsMenu m = setUpWindow(QStringLiteral("Représentation 3D squelette"),
+                                      {.print = [this] { imprime_Click(); },
+                                       .quit = [this] { kit_Click(); },
+                                       .thetaBar = [this] { DéfilementH1_Change(); },
+                                       .phiBar = [this] { DéfilementV1_Change(); }});
+    fichi = m.menu;
+    imprime = m.print;
+    kit = m.quit;
     // The angle signs carry the symbol face from the window's creation.
     Etiquette2->setFont(platform::mapFont(QStringLiteral("Symbol"), 13.5, true));
     Etiquette4->setFont(platform::mapFont(QStringLiteral("Symbol"), 13.5, true));

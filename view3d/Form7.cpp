@@ -16,16 +16,14 @@ const QString kStyle = style3d::Cache;
 
 Form7::Form7()
 {
-    setWindowTitle(QStringLiteral("Représentation 3D avec lignes invisibles cachées"));
-    fich = menuBar()->addMenu(QStringLiteral("&Options"));
-    imprime = fich->addAction(QStringLiteral("&Imprimer le dessin 3D"));
-    quitte = fich->addAction(QStringLiteral("&Quitter"));
-    // Menu items run once the menu is done with them, since "&Quitter" unloads the window.
-    QPointer<Form7> self(this);
-    connect(imprime, &QAction::triggered, qApp, [self] { if (self) self->imprime_Click(); }, Qt::QueuedConnection);
-    connect(quitte, &QAction::triggered, qApp, [self] { if (self) self->quitte_Click(); }, Qt::QueuedConnection);
-    connect(DéfilementH1, &QScrollBar::valueChanged, this, [this] { DéfilementH1_Change(); });
-    connect(DéfilementV1, &QScrollBar::valueChanged, this, [this] { DéfilementV1_Change(); });
+    const OptionsMenu m = setUpWindow(QStringLiteral("Représentation 3D avec lignes invisibles cachées"),
+                                      {.print = [this] { imprime_Click(); },
+                                       .quit = [this] { quitte_Click(); },
+                                       .thetaBar = [this] { DéfilementH1_Change(); },
+                                       .phiBar = [this] { DéfilementV1_Change(); }});
+    fich = m.menu;
+    imprime = m.print;
+    quitte = m.quit;
     connect(surface(), &platform::PictureBox::mouseMove, this,
             [this](int b, int s, float x, float y) { Form_MouseMove(b, s, x, y); });
 }

@@ -1,6 +1,7 @@
 #include "view3d/Form9.h"
 
 #include "common/Module1.h"
+#include "common/ui/dialogplace.h"
 #include "platform/DropDown.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
@@ -75,15 +76,12 @@ void Form9::createControls()
                                   "horizontal => imprimante en mode \"paysage\"."),
                    120, 4080, 4815, 615);
     platform::setTextColour(Label1, 0, 0, 192);
-    mode = dropDown(c, QStringLiteral("Orientation de l'imprimante"),
-                    {QStringLiteral("Portrait"), QStringLiteral("Paysage")}, 840, 4800, 3375, 315);
-    copies = dropDown(c, QStringLiteral("Nombre de copies (1 par défaut)"),
-                      {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                       QStringLiteral("5")},
-                      840, 5280, 3375, 315);
-    qualite = dropDown(c, QStringLiteral("Qualité d'impression ( Normale par défaut)"),
-                       {QStringLiteral("Brouillon"), QStringLiteral("Normale"), QStringLiteral("Supérieure")}, 840,
-                       5760, 3375, 315);
+    mode = dropDown(c, QStringLiteral("Orientation de l'imprimante"), printsettings::orientationItems(), 840, 4800,
+                    3375, 315);
+    copies = dropDown(c, QStringLiteral("Nombre de copies (1 par défaut)"), printsettings::copiesItems(), 840, 5280,
+                      3375, 315);
+    qualite = dropDown(c, QStringLiteral("Qualité d'impression ( Normale par défaut)"), printsettings::qualityItems(),
+                       840, 5760, 3375, 315);
     Line2 = platform::separator(c, 6240, 5040);
     Commande2[0] = new QPushButton(QStringLiteral("Imprimer"), c);
     setGeometryTw(Commande2[0], 1320, 6600, 975, 375);
@@ -119,12 +117,7 @@ void Form9::showFor3DWindow()
 
 void Form9::Form_Load()
 {
-    // Placed by these two constants, not by the window's own outer size.
-    const float top = (Module1.hauteurecran - 5460) / 2;
-    const float left = (Module1.largeurecran - 5145) / 2;
-    resize(platform::twipsToPixelsX(5025), platform::twipsToPixelsY(7095));
-    setFixedSize(size());
-    move(std::max(0, platform::twipsToPixelsX(left)), std::max(0, platform::twipsToPixelsY(top)));
+    dialogplace::centre(this, {5145, 5460}, {5025, 7095});
 
     orientation = 2;
     nbcopies = 1;
@@ -148,12 +141,7 @@ void Form9::Form_Load()
     }
 }
 
-void Form9::copies_Click()
-{
-    const int i = copies->currentIndex();
-    if (i >= 0 && i <= 4)
-        nbcopies = std::int16_t(i + 1);
-}
+void Form9::copies_Click() { pickCopies(copies->currentIndex()); }
 
 QString Form9::chosenFormat() const
 {
@@ -170,20 +158,9 @@ void Form9::formatprinter_Click()
     Module1.printformat = formatKeys[i];
 }
 
-void Form9::mode_Click()
-{
-    const int i = mode->currentIndex();
-    if (i == 0) orientation = 1;
-    if (i == 1) orientation = 2;
-}
+void Form9::mode_Click() { pickOrientation(mode->currentIndex()); }
 
-void Form9::qualite_Click()
-{
-    const int i = qualite->currentIndex();
-    if (i == 0) qualiteimpression = -1;
-    if (i == 1) qualiteimpression = -3;
-    if (i == 2) qualiteimpression = -4;
-}
+void Form9::qualite_Click() { pickQuality(qualite->currentIndex()); }
 
 void Form9::typeprinter_Click(int)
 {

@@ -3,6 +3,7 @@
 // of printer and its paper format, the drawing's orientation, monochrome or
 // colour, the printer's orientation, copies and quality; "Imprimer" prints
 // the 3D drawing last made on screen.
+#include "common/printsettings.h"
 #include "platform/Form.h"
 
 #include <QComboBox>
@@ -11,9 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cstdint>
 
-class Form9 : public platform::Form {
+class Form9 : public platform::Form, public printsettings::Settings {
     Q_OBJECT
 public:
     Form9();
@@ -42,11 +42,6 @@ public:
     QFrame* Line2;
     QPushButton* Commande2[2];   // "Imprimer", "Annuler"
     QLabel* Image1;              // busy clock
-
-    // Printer settings of this window.
-    std::int16_t orientation = 2;        // 1 portrait, 2 landscape
-    std::int16_t nbcopies = 1;           // 1 to 5
-    std::int16_t qualiteimpression = -3; // -1, -3, -4
 
     void Form_Load() override;
     void copies_Click();

@@ -10,7 +10,10 @@
 #include "platform/Widgets.h"
 #include "view3d/drawing3d.h"
 
+#include <QApplication>
+#include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -64,6 +67,27 @@ View3DWindow::View3DWindow()
     for (QLabel* l : {Etiquette1, Etiquette2, Etiquette3, Etiquette4, Etiquette5, Etiquette6})
         setLabelFont(l, QStringLiteral("MS Sans Serif"), 8.25, false);
     surface()->AutoRedraw = true;
+}
+
+View3DWindow::OptionsMenu View3DWindow::setUpWindow(const QString& title, const Handlers& handlers)
+{
+    setWindowTitle(title);
+    OptionsMenu m;
+    m.menu = menuBar()->addMenu(QStringLiteral("&Options"));
+    m.print = m.menu->addAction(QStringLiteral("&Imprimer le dessin 3D"));
+    m.quit = m.menu->addAction(QStringLiteral("&Quitter"));
+    QPointer<View3DWindow> self(this);
+    auto whileAlive = [self](const std::function<void()>& handler) {
+        return [self, handler] {
+            if (self)
+                handler();
+        };
+    };
+    connect(m.print, &QAction::triggered, qApp, whileAlive(handlers.print), Qt::QueuedConnection);
+    connect(m.quit, &QAction::triggered, qApp, whileAlive(handlers.quit), Qt::QueuedConnection);
+    connect(DéfilementH1, &QScrollBar::valueChanged, this, handlers.thetaBar);
+    connect(DéfilementV1, &QScrollBar::valueChanged, this, handlers.phiBar);
+    return m;
 }
 
 void View3DWindow::storeScreenSize()

@@ -1,11 +1,14 @@
 #pragma once
-// What the two 3D windows share: the angle scroll bars, the labels, the
-// busy clock, their layout, and one drawing of the turned fuselage with its
-// failure told once.
+// What the two 3D windows share: the "&Options" menu, the angle scroll
+// bars, the labels, the busy clock, their layout, and one drawing of the
+// turned fuselage with its failure told once.
 #include "platform/Form.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
+#include <functional>
 
 class View3DWindow : public platform::Form {
     Q_OBJECT
@@ -27,6 +30,24 @@ public:
     int drawingCount() const { return drawings_; }
 
 protected:
+    // The handlers a window gives its menu items and angle bars.
+    struct Handlers {
+        std::function<void()> print;    // "&Imprimer le dessin 3D"
+        std::function<void()> quit;     // "&Quitter"
+        std::function<void()> thetaBar; // DéfilementH1 moved
+        std::function<void()> phiBar;   // DéfilementV1 moved
+    };
+    // The "&Options" menu and its two items.
+    struct OptionsMenu {
+        QMenu* menu;
+        QAction* print;
+        QAction* quit;
+    };
+    // The set-up both constructors share: the title, the menu and the angle
+    // bars wired to their handlers. The menu items run once the menu is done
+    // with them, since quitting unloads the window.
+    OptionsMenu setUpWindow(const QString& title, const Handlers& handlers);
+
     // The layout of Form_Resize from the outer size; `symbolFonts` sets the
     // symbol face on the two angle signs (the hidden-line window does, the
     // wireframe window has it from its creation).

@@ -107,9 +107,9 @@ void applyReadBack(DegreePicks& picks, const std::vector<AnglePoint>& lines)
 {
     std::array<bool, 181> back{};
     for (const AnglePoint& l : lines) {
-        if (!(l.A >= 0 && l.A <= 180) || l.A != std::floor(l.A))
+        if (!(l.key >= 0 && l.key <= 180) || l.key != std::floor(l.key))
             continue;
-        const auto A = std::size_t(l.A);
+        const auto A = std::size_t(l.key);
         if (!picks[A].found)
             continue;
         picks[A].X = l.X;

@@ -187,10 +187,10 @@ TEST(SupportSectionCalc, SamplingTakes1000ParametersASegment)
                                                  bezierRecord(4, 0, 0, 1000, 1000, 0, 1000)};
     const auto s = sampleOutline(recs, 10, 50);
     ASSERT_EQ(s.size(), 3000u);
-    EXPECT_EQ(s[0].k, 2.f);
-    EXPECT_EQ(s[999].k, 2.f);
-    EXPECT_EQ(s[1000].k, 3.f);
-    EXPECT_EQ(s[2999].k, 4.f);
+    EXPECT_EQ(s[0].key, 2.f);
+    EXPECT_EQ(s[999].key, 2.f);
+    EXPECT_EQ(s[1000].key, 3.f);
+    EXPECT_EQ(s[2999].key, 4.f);
     EXPECT_EQ(s[0].X, 0.f);
     EXPECT_EQ(s[0].Y, 50.f);
     EXPECT_GT(s[2999].X, 0.f); // t = 1, the end at (0, 1000), is never sampled
@@ -262,9 +262,9 @@ TEST(SupportSectionCalc, AxisHeightTakesTheSampleAfterBand89)
     // The lines of temporaire1.dat: the found ones in increasing A.
     const auto lines = pickedLines(p);
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines.front().A, 0.f);
-    EXPECT_EQ(lines[3].A, 90.f);
-    EXPECT_EQ(lines.back().A, 180.f);
+    EXPECT_EQ(lines.front().key, 0.f);
+    EXPECT_EQ(lines[3].key, 90.f);
+    EXPECT_EQ(lines.back().key, 180.f);
 }
 
 TEST(SupportSectionCalc, KeptValuesAreRoundedOnceFromTheirFourByteOperands)

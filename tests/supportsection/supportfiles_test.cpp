@@ -81,19 +81,19 @@ TEST_F(SupportFiles, OutlineFileHeaderAndLines)
 TEST_F(SupportFiles, TemporaryFilesRoundTrip)
 {
     const std::vector<Sample> s = {{2, 0, 60}, {2, 1.2345678f, 59.5f}, {3, 30, -.25f}};
-    ASSERT_TRUE(writeSamples(path(sampleFile), s));
+    ASSERT_TRUE(writePoints(path(sampleFile), s, PointsWrite::Create));
     EXPECT_EQ(readAll(sampleFile).left(24), QByteArray(" 2  0  60 \r\n 2  1.234568"));
     std::vector<Sample> back;
-    ASSERT_TRUE(readSamples(path(sampleFile), back));
+    ASSERT_TRUE(readPoints(path(sampleFile), back));
     ASSERT_EQ(back.size(), 3u);
     EXPECT_EQ(back[2].Y, -.25f);
     EXPECT_EQ(back[1].X, 1.234568f); // seven significant digits on the way
 
-    ASSERT_TRUE(appendPicked(path(pickedFile), {{0, 0, 60}}));
-    ASSERT_TRUE(appendPicked(path(pickedFile), {{1, .5f, 59}, {180, 0, -40}}));
+    ASSERT_TRUE(writePoints(path(pickedFile), {{0, 0, 60}}, PointsWrite::Append));
+    ASSERT_TRUE(writePoints(path(pickedFile), {{1, .5f, 59}, {180, 0, -40}}, PointsWrite::Append));
     std::vector<AnglePoint> picked;
-    ASSERT_TRUE(readPicked(path(pickedFile), picked));
+    ASSERT_TRUE(readPoints(path(pickedFile), picked));
     ASSERT_EQ(picked.size(), 3u);
-    EXPECT_EQ(picked[2].A, 180.f);
+    EXPECT_EQ(picked[2].key, 180.f);
     EXPECT_EQ(readAll(pickedFile), QByteArray(" 0  0  60 \r\n 1  .5  59 \r\n 180  0 -40 \r\n"));
 }
