@@ -572,6 +572,7 @@ RecordReader::RecordReader(const QString& path)
     ok_ = open_ && f.size() <= kMaxFileSize;
     if (ok_)
         data_ = f.readAll();
+    bytesRead_ = data_.size();
     if (data_.size() > kMaxFileSize) { // grown since its size was taken
         data_.clear();
         ok_ = false;

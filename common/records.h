@@ -133,6 +133,9 @@ public:
     // item was read past the end of the file or a number item held no
     // finite number in range.
     bool ok() const;
+    // The bytes taken from the file: none when it could not be opened or
+    // was refused as too large, none for bytes handed over in memory.
+    qint64 bytesRead() const { return bytesRead_; }
 
     // Each read says whether this item was read; a failed one leaves 0 or "".
     // A number reads in the plain and the exponent form; a 16-bit integer
@@ -157,6 +160,7 @@ private:
 
     QByteArray data_;
     qsizetype pos_ = 0;
+    qint64 bytesRead_ = 0;
     bool open_ = false;
     bool ok_ = true;
 };

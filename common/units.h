@@ -4,10 +4,11 @@
 
 namespace units {
 
-// Millimetres of paper per twip on the printed page, the program's own value
-// (not 25.4 / 1440).
+// Millimetres of paper per twip on the printed page: 25.4 / 1440 = 0.017638...
+// cut to four decimals, so a printed length comes out 0.2 % long.
 inline constexpr float kMmPerTwip = 0.0176f;
-// Twips per mm of paper, as an 8-byte and as a 4-byte value.
+// Twips per mm of paper, the inverse of that cut value (56.818..., not
+// 1440 / 25.4 = 56.693), as an 8-byte and as a 4-byte value.
 inline constexpr double kTwipsPerMm = 1.0 / 0.0176;
 inline constexpr float kTwipsPerMmF = 1.0f / 0.0176f;
 

@@ -136,7 +136,7 @@ void Printer::clearOutputPdf()
     standInMargins_.reset();
 }
 void Printer::setFallbackFolder(const QString& folder) { fallbackFolder_ = folder; }
-bool Printer::hasSystemPrinter() const { return !QPrinterInfo::defaultPrinter().isNull(); }
+bool Printer::hasSystemPrinter() const { return hasDefaultPrinter(); }
 bool Printer::available() const
 {
     if (statusProbe_)
@@ -177,7 +177,7 @@ QSizeF Printer::printableTw() const
     if (!outputPdf_.isEmpty())
         return QSizeF(Width(), Height());
     // The next document goes to the system's printer: ask it for its margins.
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    const QPrinterInfo info = hasSystemPrinter() ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
     if (info.isNull())
         return QSizeF(Width(), Height());
     QPrinter probe(info, QPrinter::HighResolution);
@@ -211,7 +211,7 @@ void Printer::begin()
     if (!outputPdf_.isEmpty()) {
         d.file = outputPdf_;
     } else {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        const QPrinterInfo info = hasSystemPrinter() ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
         if (!info.isNull()) {
             d.device = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
             target = info.printerName();

@@ -28,6 +28,8 @@ Answers::DefaultPrinter askQt()
     return {info.printerName(), info.state()};
 }
 
+Answers::DefaultPrinter defaultPrinter() { return answers().defaultPrinter ? answers().defaultPrinter() : askQt(); }
+
 std::optional<Answers::QueueAttributes> askCups([[maybe_unused]] const QByteArray& name,
                                                 [[maybe_unused]] const QByteArray& instance)
 {
@@ -86,7 +88,7 @@ void setPrintSystemAnswers(PrintSystemAnswers a) { answers() = std::move(a); }
 
 PrinterStatus defaultPrinterStatus()
 {
-    const Answers::DefaultPrinter info = answers().defaultPrinter ? answers().defaultPrinter() : askQt();
+    const Answers::DefaultPrinter info = defaultPrinter();
     if (info.name.isEmpty())
         return PrinterStatus::None;
     if (info.state == QPrinter::Error || info.state == QPrinter::Aborted)
@@ -95,6 +97,8 @@ PrinterStatus defaultPrinterStatus()
         return PrinterStatus::Unavailable;
     return PrinterStatus::Ready;
 }
+
+bool hasDefaultPrinter() { return !defaultPrinter().name.isEmpty(); }
 
 bool lastJobAccepted()
 {

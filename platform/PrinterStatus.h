@@ -18,6 +18,10 @@ enum class PrinterStatus { None, Ready, Unavailable };
 // The state of the system's default printer, asked now.
 PrinterStatus defaultPrinterStatus();
 
+// Whether the system has a default printer, the one a document goes to
+// when no output file is set.
+bool hasDefaultPrinter();
+
 // Whether the print system took the document last sent to a printer: CUPS
 // drops a job for a queue that refuses jobs, and Qt does not say so.
 bool lastJobAccepted();

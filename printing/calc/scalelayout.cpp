@@ -18,7 +18,7 @@ SheetFormat sheetFormat(bool a4Printer, const QString& printformat, int orientat
     } else if (printformat == printformat::SectionA1) {
         s = {830, 590, 20, QStringLiteral("A1 portait"), true};
     } else if (printformat == printformat::SectionA0) {
-        // 1190, not the 1189 of the sheet: the program's own value.
+        // The A0 sheet's 1189 mm rounded up to whole tens: 1 mm more than the sheet.
         s = {1190, 830, 20, QStringLiteral("A0 portait"), true};
     }
     if (orientation == 2)

@@ -9,8 +9,8 @@
 
 namespace sectionprint {
 
-// Twips per mm of paper: the program's own value (56.818..., not 1440/25.4),
-// as a 4-byte float.
+// Twips per mm of paper: 1 / 0.0176 mm per twip (56.818..., not
+// 1440 / 25.4), as a 4-byte float.
 inline constexpr float kTwipsPerMmF = units::kTwipsPerMmF;
 
 // The drawing area of a sheet, in mm of paper.

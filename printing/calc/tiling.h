@@ -9,7 +9,7 @@
 
 namespace sectionprint {
 
-// Twips per mm of paper: the program's own value, as an 8-byte float.
+// Twips per mm of paper: 1 / 0.0176 mm per twip, as an 8-byte float.
 inline constexpr double kTwipsPerMm = units::kTwipsPerMm;
 // The frame's left and top edges lie this far (mm) inside page (1, 1).
 inline constexpr double kMarginMm = 10;

@@ -6,7 +6,6 @@
 #include "support/FileSizeLimit.h"
 #include "support/TestEnv.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <bit>
@@ -261,22 +260,26 @@ TEST_F(WorkFolderTest, RecordsReaderRefusesAHugeFileWithoutReadingIt)
             if (!f.resize(size))
                 GTEST_SKIP() << "no file of that size here";
         }
-        QElapsedTimer clock;
-        clock.start();
         RecordReader r(path("appui.dat"));
         float v = -1;
         EXPECT_TRUE(r.isOpen());
         EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.bytesRead(), 0) << "refused, not read";
         EXPECT_FALSE(r.f4(v));
         EXPECT_EQ(v, 0);
         std::vector<tracefiles::SupportPos> supports;
         EXPECT_FALSE(tracefiles::readSupports(path("appui.dat"), 1, supports));
-        // The section and projected-drawing readers, which read a file whole.
+        // The readers that take a file whole (sections, projected drawings):
+        // neither the whole-file read nor the records reader that stands in
+        // when it gave nothing takes a byte.
+        QByteArray whole = "left over";
+        EXPECT_TRUE(records::plain::wholeFile(path("appui.dat"), whole));
+        EXPECT_TRUE(whole.isEmpty()) << "refused, not read";
+        EXPECT_EQ(records::plain::fallbackReader(path("appui.dat"), whole).bytesRead(), 0);
         sectionfile::Section section;
         EXPECT_EQ(sectionfile::read(path("appui.dat"), section), sectionfile::ReadStatus::Short);
         perspfile::Drawing drawing;
         EXPECT_EQ(perspfile::read(path("appui.dat"), 1, drawing), perspfile::ReadStatus::Short);
-        EXPECT_LT(clock.elapsed(), 2000) << "refused, not read";
     }
 }
 

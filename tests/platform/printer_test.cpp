@@ -59,6 +59,7 @@ protected:
         pr.setPaperSize(QPageSize::A4);
         pr.Orientation = 1;
         pr.ScaleLeft = pr.ScaleTop = 0;
+        platform::setPrintSystemAnswers({});
         WorkFolderTest::TearDown();
     }
     Printer& pr = platform::printer();
@@ -245,8 +246,10 @@ TEST_F(PrinterTest, AFileThatCannotBeWrittenGivesAMessageAndFalse)
 
 TEST_F(PrinterTest, WithoutAPrinterTheDocumentGoesToANewPdfInTheFallbackFolder)
 {
-    if (pr.hasSystemPrinter())
-        GTEST_SKIP() << "this system has a printer";
+    platform::PrintSystemAnswers none; // no default printer, whatever this machine has
+    none.defaultPrinter = [] { return platform::PrintSystemAnswers::DefaultPrinter{}; };
+    platform::setPrintSystemAnswers(none);
+    ASSERT_FALSE(pr.hasSystemPrinter());
     pr.clearOutputPdf();
     pr.setFallbackFolder(tmp.path());
     writeAll("impression.pdf", "not ours");

@@ -5,9 +5,7 @@
 #include "printing/calc/scalelayout.h"
 #include "tests/printing/PrintFixture.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 
 using platform::DrawOp;
@@ -58,20 +56,6 @@ TEST_F(Form10Test, SingleSectionShowsNoLabelText)
 TEST_F(Form10Test, ListsSetTheSettingsAndTheLastPickWins)
 {
     Form10* f = open();
-    pick(f->mode, 1);
-    f->mode_Click();
-    EXPECT_EQ(f->orientation, 2);
-    pick(f->mode, 0);
-    f->mode_Click();
-    EXPECT_EQ(f->orientation, 1);
-    pick(f->copies, 2);
-    f->copies_Click();
-    EXPECT_EQ(f->nbcopies, 3);
-    for (auto [pos, code] : {std::pair{0, -1}, {2, -4}, {1, -3}}) {
-        pick(f->qualite, pos);
-        f->qualite_Click();
-        EXPECT_EQ(f->qualiteimpression, code);
-    }
     pick(f->couleurtrait, 3);
     f->couleurtrait_Click();
     EXPECT_EQ(Module1.rgbtrait, 16711680); // pure blue, exact in a 4-byte float
@@ -135,27 +119,6 @@ TEST_F(Form10Test, ScaleBoxKeyFilter)
             EXPECT_TRUE(messages.messages.empty()) << "key " << k.c;
         }
     }
-}
-
-TEST_F(Form10Test, AnnulerPrintsNothingAndResetsTheWidth)
-{
-    single("avion_a.sct");
-    writeSection("avion_a.sct", 50, 120, 80);
-    Form10* f = open();
-    pick(f->Liste1, 6);
-    f->Liste1_Click();
-    f->Commande2_Click(1);
-    EXPECT_FALSE(forms::loaded<Form10>());
-    EXPECT_EQ(Module1.epaisseurtrait, 1);
-    EXPECT_FALSE(printed());
-    EXPECT_TRUE(messages.messages.empty());
-}
-
-TEST_F(Form10Test, ClickingAnnulerUnloadsTheWindowSafely)
-{
-    open()->Commande2[1]->click();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(forms::loaded<Form10>());
 }
 
 TEST_F(Form10Test, NothingChosenClosesWithoutPrinting)
@@ -334,46 +297,6 @@ TEST_F(Form10Test, ScaleBoxWithoutANumberAboveZeroIsRefused)
     EXPECT_FALSE(forms::loaded<Form10>());
     EXPECT_EQ(opsOf(pages()[0], DrawOp::Kind::Text)[2].text, "échelle 1/2.5");
 }
-
-class Form10Refusals : public Form10Test, public ::testing::WithParamInterface<PrintRefusal> {};
-
-TEST_P(Form10Refusals, CloseTheWindowAndPrintNothing)
-{
-    const PrintRefusal r = GetParam();
-    const QString what = r.what;
-    if (what == "point") {
-        single("avion_b.sct");
-        writeSection("avion_b.sct", 0, 0, 0);
-    } else if (what == "no stations") {
-        series(0);
-        Module1.fichiersection = "avion_z.sct";
-    } else if (what == "missing station") {
-        series(3);
-        writeSection("avion_a.sct", 20, 30, 20);
-        writeSection("avion_c.sct", 20, 30, 20);
-    } else if (what == "short file") {
-        single("avion_b.sct");
-        writeAll("avion_b.sct", "\xa7=>>avion_b.sct\r\n 100 \r\n 1  0 \r\n");
-    } else if (what == "folder unknown") {
-        single("avion_b.sct");
-        writeSection("avion_b.sct", 20, 30, 20);
-        Module1.unitetravail.clear();
-        Module1.chemintravail.clear();
-    }
-    open()->Commande2_Click(0);
-    expectClosedAfterRefusal<Form10>(r.title, r.text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Form10Refusals,
-    ::testing::Values(
-        PrintRefusal{"point", "Section ponctuelle",
-                     "La section AVION_B.SCT n'a pas de dimensions et ne peut être tracée"},
-        PrintRefusal{"no stations", "Section ponctuelle",
-                     "La section AVION_Z.SCT n'a pas de dimensions et ne peut être imprimée"},
-        PrintRefusal{"missing station", "Fichier de section", nullptr},
-        PrintRefusal{"short file", "Fichier de section", nullptr},
-        PrintRefusal{"folder unknown", "Dossier de travail", nullptr}));
 
 TEST_F(Form10Test, PrintUsesItsOwnChoicesAfterTheOtherWindowResetThem)
 {

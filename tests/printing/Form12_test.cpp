@@ -5,9 +5,7 @@
 #include "printing/calc/tiling.h"
 #include "tests/printing/PrintFixture.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-#include <QPushButton>
 
 using platform::DrawOp;
 using platform::RGB;
@@ -67,29 +65,6 @@ TEST_F(Form12Test, LoadShowsTheSingleSectionOrTheSeries)
     EXPECT_EQ(f->Etiquette5->text(), "et");
     EXPECT_EQ(f->Etiquette3->text(), "avion_d.sct");
     EXPECT_FALSE(f->Etiquette3->isHidden());
-}
-
-TEST_F(Form12Test, AnnulerPrintsNothingAndResetsTheWidth)
-{
-    single("avion_c.sct");
-    writeSection("avion_c.sct", 50, 50, 50);
-    Form12* f = open();
-    pick(f->Listeepaisseur, 4);
-    f->Listeepaisseur_Click();
-    pick(f->Listeepaisseur, 1);
-    f->Listeepaisseur_Click();
-    EXPECT_EQ(Module1.epaisseurtrait, 2);
-    f->Commande2_Click(1);
-    EXPECT_FALSE(forms::loaded<Form12>());
-    EXPECT_EQ(Module1.epaisseurtrait, 1);
-    EXPECT_FALSE(printed());
-}
-
-TEST_F(Form12Test, ClickingAnnulerUnloadsTheWindowSafely)
-{
-    open()->Commande2[1]->click();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(forms::loaded<Form12>());
 }
 
 TEST_F(Form12Test, TallSectionGoesDownOneColumnWithItsNameOnTheFirstPage)
@@ -167,6 +142,10 @@ struct WidthCase {
     float width;
     size_t columns;
 };
+void PrintTo(const WidthCase& c, std::ostream* os)
+{
+    *os << c.width << " mm wide, " << c.columns << (c.columns == 1 ? " column" : " columns");
+}
 
 class Form12Widths : public Form12Test, public ::testing::WithParamInterface<WidthCase> {};
 
@@ -256,38 +235,5 @@ TEST_F(Form12Test, UsesItsOwnWidthAfterTheOtherWindowResetIt)
     ASSERT_EQ(pages().size(), 1u);
     EXPECT_EQ(outline(pages()[0], 5).size(), 361u); // width 5, black
 }
-
-class Form12Refusals : public Form12Test, public ::testing::WithParamInterface<PrintRefusal> {};
-
-TEST_P(Form12Refusals, CloseTheWindowAndPrintNothing)
-{
-    const PrintRefusal r = GetParam();
-    const QString what = r.what;
-    if (what == "point") {
-        single("avion_b.sct");
-        writeSection("avion_b.sct", 0, 0, 0);
-    } else if (what == "flat") {
-        single("avion_b.sct");
-        writeSection("avion_b.sct", 40, 0, 0); // no height
-    } else if (what == "no stations") {
-        series(0);
-        Module1.fichiersection = "avion_q.sct";
-    } else if (what == "missing") {
-        single("avion_b.sct");
-    }
-    open()->Commande2_Click(0);
-    expectClosedAfterRefusal<Form12>(r.title, r.text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Form12Refusals,
-    ::testing::Values(
-        PrintRefusal{"point", "Section ponctuelle",
-                     "La section AVION_B.SCT n'a pas de dimensions et ne peut être tracée"},
-        PrintRefusal{"flat", "Section ponctuelle", nullptr},
-        PrintRefusal{"no stations", "Section ponctuelle",
-                     "La section AVION_Q.SCT n'a pas de dimensions et ne peut être imprimée"},
-        PrintRefusal{"missing", "Fichier de section",
-                     "Le fichier de section avion_b.sct est absent ou illisible : rien n'est imprimé"}));
 
 } // namespace

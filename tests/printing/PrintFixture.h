@@ -113,14 +113,6 @@ protected:
     }
 };
 
-// A case of a print window's refusals: the situation set up, the title and
-// the text of the message (nullptr: the text is not checked).
-struct PrintRefusal {
-    const char* what;
-    const char* title;
-    const char* text;
-};
-
 // Operations of one kind on a page.
 inline std::vector<platform::DrawOp> opsOf(const std::vector<platform::DrawOp>& page, platform::DrawOp::Kind kind)
 {

@@ -23,6 +23,10 @@ struct GridCase {
     float width, height;
     int columns, rows;
 };
+void PrintTo(const GridCase& c, std::ostream* os)
+{
+    *os << c.width << " x " << c.height << " mm on " << c.columns << " x " << c.rows << " pages";
+}
 
 class PrintPageGridTable : public ::testing::TestWithParam<GridCase> {};
 

@@ -3,8 +3,7 @@
 #include "common/sectionfile.h"
 #include "platform/Forms.h"
 #include "sections/Feuille1.h"
-#include "sections/Form2.h"
-#include "sections/SectionsFixture.h"
+#include "sections/SectionCopyFixture.h"
 #include "sections/calc/dxf.h"
 
 #include <QFile>
@@ -87,38 +86,19 @@ TEST(DxfLayout, AnOutlineThatNeverRisesHasAnAxisOfZeroLength)
     EXPECT_TRUE(dxf::drawingLines(x, y).isEmpty());
 }
 
-class Feuille1Test : public WorkFolderTest {
+class Feuille1Test : public SectionCopyTest {
 protected:
     void SetUp() override
     {
-        WorkFolderTest::SetUp();
-        ASSERT_TRUE(QDir(tmp.path()).mkdir("dxf"));
-        dest = QDir(tmp.path() + "/dxf").canonicalPath();
-        writeFuselage(tmp.path(), "proto", {{0, 5, 6, 4}, {60, 22, 25, 15}, {150, 18, 20, 14}, {240, 3, 4, 2}}, 5,
-                      60);
-        forms::get<Form2>()->Command2_Click();
+        SectionCopyTest::SetUp();
+        calculateWithDestination("dxf", "proto", {{0, 5, 6, 4}, {60, 22, 25, 15}, {150, 18, 20, 14}, {240, 3, 4, 2}},
+                                 5, 60);
     }
-    Feuille1* openTo(const QString& folder)
-    {
-        Feuille1* f = forms::get<Feuille1>();
-        if (!folder.isEmpty()) {
-            EXPECT_EQ(f->Répertoire1->setPath(folder), platform::FsOk);
-        }
-        return f;
-    }
-    QStringList destFiles() const { return QDir(dest).entryList(QDir::Files, QDir::Name); }
-    QStringList destLines(const QString& name) const
-    {
-        QFile f(dest + "/" + name);
-        return f.open(QIODevice::ReadOnly) ? fileLines(f.readAll()) : QStringList();
-    }
-
-    QString dest;
 };
 
 TEST_F(Feuille1Test, SeriesExportWritesOneDrawingPerStation)
 {
-    Feuille1* f = openTo(QString());
+    Feuille1* f = openTo<Feuille1>(QString());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Enregistrer en format DXF"));
     EXPECT_EQ(f->Etiquette1[1]->text(), "proto_a.dxf");
     EXPECT_EQ(f->Etiquette1[0]->text(), "proto_e.dxf");
@@ -166,7 +146,7 @@ TEST_F(Feuille1Test, SeriesExportWritesOneDrawingPerStation)
 
     // Accepting the overwrite writes the whole series: saved.
     MessageRecorder yes(platform::vbYes);
-    openTo(dest)->Commande1_Click(0);
+    openTo<Feuille1>(dest)->Commande1_Click(0);
     EXPECT_EQ(yes.messages.size(), 5u);
     EXPECT_EQ(destLines("proto_c.dxf").size(), 6524);
     EXPECT_EQ(Module1.enregistrement, enregistrement::Enregistre);
@@ -176,7 +156,7 @@ TEST_F(Feuille1Test, SingleSectionExport)
 {
     Module1.choixserie = choixserie::Unique;
     Module1.fichiersection = "proto_b.sct";
-    Feuille1* f = openTo(QString());
+    Feuille1* f = openTo<Feuille1>(QString());
     EXPECT_EQ(f->Etiquette1[0]->text(), "proto_b.dxf");
     EXPECT_EQ(f->Etiquette6->text(), QStringLiteral("section"));
     EXPECT_TRUE(f->Etiquette1[1]->isHidden() && f->Etiquette7->isHidden());
@@ -205,7 +185,7 @@ TEST_F(Feuille1Test, SingleSectionExport)
     EXPECT_EQ(destLines("proto_b.dxf").size(), 6524);
     EXPECT_EQ(Module1.enregistrement, enregistrement::PasEnregistre); // one section is not the series
 
-    openTo(QString())->Commande1_Click(1);
+    openTo<Feuille1>(QString())->Commande1_Click(1);
     EXPECT_EQ(Module1.enregistrement, enregistrement::PasEnregistre);
     EXPECT_FALSE(forms::loaded<Feuille1>());
 }
@@ -214,7 +194,7 @@ TEST_F(Feuille1Test, AMissingSectionFileWritesNoDrawing)
 {
     QFile::remove(path("proto_d.sct"));
     MessageRecorder rec;
-    openTo(dest)->Commande1_Click(0);
+    openTo<Feuille1>(dest)->Commande1_Click(0);
     ASSERT_EQ(rec.messages.size(), 1u);
     EXPECT_TRUE(rec.messages[0].text.contains("proto_d.sct"));
     EXPECT_TRUE(destFiles().isEmpty());
@@ -249,11 +229,11 @@ TEST_F(Feuille1Test, EveryExportedFileReadsInEzdxf)
         GTEST_SKIP() << "/usr/bin/python3 is missing";
     // The series, then a single section into another folder.
     MessageRecorder rec(platform::vbYes);
-    openTo(dest)->Commande1_Click(0);
+    openTo<Feuille1>(dest)->Commande1_Click(0);
     ASSERT_TRUE(QDir(tmp.path()).mkdir("seul"));
     Module1.choixserie = choixserie::Unique;
     Module1.fichiersection = "proto_c.sct";
-    openTo(tmp.path() + "/seul")->Commande1_Click(0);
+    openTo<Feuille1>(tmp.path() + "/seul")->Commande1_Click(0);
     ASSERT_TRUE(rec.messages.empty());
 
     QStringList files;

@@ -4,7 +4,7 @@
 #include "platform/Forms.h"
 #include "sections/Form2.h"
 #include "sections/Form8.h"
-#include "sections/SectionsFixture.h"
+#include "sections/SectionCopyFixture.h"
 #include "view3d/Form7.h"
 
 #include <QCoreApplication>
@@ -16,14 +16,8 @@ using namespace sectiontest;
 
 namespace {
 
-class Form8Test : public WorkFolderTest {
+class Form8Test : public SectionCopyTest {
 protected:
-    void TearDown() override
-    {
-        forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        WorkFolderTest::TearDown();
-    }
     // A 3D view drawn: it leaves the last station's name in `fichiersection`.
     void draw3D()
     {
@@ -34,22 +28,9 @@ protected:
     }
     void SetUp() override
     {
-        WorkFolderTest::SetUp();
-        ASSERT_TRUE(QDir(tmp.path()).mkdir("plans"));
-        dest = QDir(tmp.path() + "/plans").canonicalPath();
-        writeFuselage(tmp.path(), "avion", twoCircles(), 3, 50);
-        Module1.commentaire = "essai";
-        forms::get<Form2>()->Command2_Click();
+        SectionCopyTest::SetUp();
+        calculateWithDestination("plans", "avion", twoCircles(), 3, 50, "essai");
     }
-    Form8* openTo(const QString& folder)
-    {
-        Form8* f = forms::get<Form8>();
-        if (!folder.isEmpty()) {
-            EXPECT_EQ(f->Répertoire1->setPath(folder), platform::FsOk);
-        }
-        return f;
-    }
-    QStringList destFiles() const { return QDir(dest).entryList(QDir::Files, QDir::Name); }
     // A click on the entry, also when it is the one already selected.
     void pick(Form8* f, const QString& name)
     {
@@ -58,13 +39,11 @@ protected:
             if (f->Fichier1->List(i) == name)
                 f->Fichier1->setListIndex(i);
     }
-
-    QString dest;
 };
 
 TEST_F(Form8Test, OpensOnTheSeriesAndRefusesTheWorkingFolder)
 {
-    Form8* f = openTo(QString());
+    Form8* f = openTo<Form8>(QString());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Enregistrer sous..."));
     EXPECT_TRUE(f->Option1[1]->isChecked());
     EXPECT_EQ(f->Texte1[1]->Text(), "avion_a.sct");
@@ -94,7 +73,7 @@ TEST_F(Form8Test, SeriesCopySkipsADeclinedOverwriteAndFermerStillAsks)
     old.write("ancienne");
     old.close();
 
-    Form8* f = openTo(dest);
+    Form8* f = openTo<Form8>(dest);
     EXPECT_EQ(f->Etiquette5->text(), QDir::toNativeSeparators(dest + "/avion_a.sct") + " ... avion_c.sct");
     MessageRecorder rec(platform::vbNo);
     f->Commande1_Click(0);
@@ -142,7 +121,7 @@ TEST_F(Form8Test, SeriesCopySkipsADeclinedOverwriteAndFermerStillAsks)
 
     // The overwrite accepted this time: the whole series is saved.
     MessageRecorder yes(platform::vbYes);
-    openTo(dest)->Commande1_Click(0);
+    openTo<Form8>(dest)->Commande1_Click(0);
     EXPECT_EQ(yes.messages.size(), 3u);
     EXPECT_EQ(Module1.enregistrement, enregistrement::Enregistre);
     forms::get<Form2>()->Command1_Click();
@@ -154,7 +133,7 @@ TEST_F(Form8Test, SeriesCopySkipsADeclinedOverwriteAndFermerStillAsks)
 
 TEST_F(Form8Test, SeriesRefusalsLeaveTheDialogOpen)
 {
-    Form8* f = openTo(dest);
+    Form8* f = openTo<Form8>(dest);
     MessageRecorder rec;
     f->Texte1[0]->setTextValue("autre_c.sct");
     f->Commande1_Click(0);
@@ -184,7 +163,7 @@ TEST_F(Form8Test, SeriesRefusalsLeaveTheDialogOpen)
 
 TEST_F(Form8Test, SingleSectionPickedCopiedAndRemembered)
 {
-    Form8* f = openTo(QString());
+    Form8* f = openTo<Form8>(QString());
     f->Option1[0]->setChecked(true);
     EXPECT_TRUE(f->Texte1[1]->isHidden());
     EXPECT_TRUE(f->Texte1[0]->Text().isEmpty());
@@ -221,7 +200,7 @@ TEST_F(Form8Test, SingleSectionPickedCopiedAndRemembered)
     EXPECT_EQ(Module1.enregistrement, enregistrement::PasEnregistre); // one section is not the series
 
     // The next opening starts on that single section.
-    Form8* g = openTo(QString());
+    Form8* g = openTo<Form8>(QString());
     EXPECT_TRUE(g->Option1[0]->isChecked());
     EXPECT_EQ(g->Texte1[0]->Text(), "avion_b.sct");
     EXPECT_EQ(g->Etiquette6->text(), QStringLiteral("section"));
@@ -248,7 +227,7 @@ TEST_F(Form8Test, ASingleCopyCopiesOnlyTheSectionPickedInTheList)
     const QString refusal = QStringLiteral("Aucune section n'a été choisie : cliquer sur un fichier de la liste "
                                            "pour choisir la section à enregistrer.");
     draw3D();
-    Form8* f = openTo(QString());
+    Form8* f = openTo<Form8>(QString());
     f->Option1[0]->setChecked(true);
     f->Répertoire1->setPath(dest);
     for (QChar c : QStringLiteral("avion_b.sct"))
@@ -287,7 +266,7 @@ TEST_F(Form8Test, EverySectionSavedOneByOneCountsAsTheSeries)
 {
     MessageRecorder rec;
     for (const char* name : {"avion_a.sct", "avion_b.sct", "avion_c.sct"}) {
-        Form8* f = openTo(QString());
+        Form8* f = openTo<Form8>(QString());
         f->Option1[0]->setChecked(true);
         pick(f, name);
         f->Répertoire1->setPath(dest);
@@ -298,7 +277,7 @@ TEST_F(Form8Test, EverySectionSavedOneByOneCountsAsTheSeries)
     EXPECT_EQ(Module1.enregistrement, enregistrement::Enregistre);
 
     // "Annuler" counts as not saved, whatever came before.
-    openTo(QString())->Commande1_Click(1);
+    openTo<Form8>(QString())->Commande1_Click(1);
     EXPECT_EQ(Module1.enregistrement, enregistrement::PasEnregistre);
 }
 

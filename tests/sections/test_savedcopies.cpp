@@ -6,7 +6,7 @@
 #include "sections/Feuille1.h"
 #include "sections/Form2.h"
 #include "sections/Form8.h"
-#include "sections/SectionsFixture.h"
+#include "sections/SectionCopyFixture.h"
 #include "support/FileSizeLimit.h"
 #include "tracing/Form1.h"
 #include "view3d/Form7.h"
@@ -20,43 +20,13 @@ using namespace sectiontest;
 
 namespace {
 
-class SavedCopiesTest : public WorkFolderTest {
+class SavedCopiesTest : public SectionCopyTest {
 protected:
     void SetUp() override
     {
-        WorkFolderTest::SetUp();
-        ASSERT_TRUE(QDir(tmp.path()).mkdir("plans"));
-        dest = QDir(tmp.path() + "/plans").canonicalPath();
-        writeFuselage(tmp.path(), "avion", twoCircles(), 3, 50);
-        forms::get<Form2>()->Command2_Click();
+        SectionCopyTest::SetUp();
+        calculateWithDestination("plans", "avion", twoCircles(), 3, 50);
     }
-    void TearDown() override
-    {
-        forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        WorkFolderTest::TearDown();
-    }
-    // Every file of the destination, hidden ones too (a temporary file left behind).
-    QStringList destFiles() const { return QDir(dest).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
-    QByteArray destBytes(const QString& name) const
-    {
-        QFile f(dest + "/" + name);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void writeDest(const QString& name, const QByteArray& bytes) const
-    {
-        QFile f(dest + "/" + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    template <class Dialog> Dialog* openTo(const QString& folder)
-    {
-        Dialog* d = forms::get<Dialog>();
-        EXPECT_EQ(d->Répertoire1->setPath(folder), platform::FsOk);
-        return d;
-    }
-
-    QString dest;
 };
 
 TEST_F(SavedCopiesTest, AWriteThatFailsOnAFullDiskKeepsTheOldFilesAndSaysWhichWereNotWritten)

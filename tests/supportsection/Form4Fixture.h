@@ -61,8 +61,9 @@ protected:
         return f;
     }
 
-    // Opens the editor and sets the scale of the worked example: 92.1 twips per mm.
-    Form4* openWorkedExample()
+    // Opens the editor at 92.1 twips per mm, a scale at which a click on a
+    // multiple of 92.1 twips is a whole millimetre: (921, 2763) is (10, 30) mm.
+    Form4* openAt92_1TwipsPerMm()
     {
         Form4* f = open();
         Module1.echellesection = 92.1f;

@@ -207,7 +207,7 @@ TEST_F(Form4ShapingTest, ASecondValidationReplacesTheFirst)
 
 TEST_F(Form4ShapingTest, LinearModeWritesNoOutlineFile)
 {
-    Form4* f = openWorkedExample();
+    Form4* f = openAt92_1TwipsPerMm();
     f->Option1[0]->setChecked(true);
     f->Option1_Click(0);
     f->Picture1_MouseDown(1, 0, 0, 0);
@@ -223,7 +223,7 @@ TEST_F(Form4ShapingTest, LinearModeWritesNoOutlineFile)
 
 TEST_F(Form4ShapingTest, NoClosedOutlineNoFileAndTheEditorStays)
 {
-    Form4* f = openWorkedExample();
+    Form4* f = openAt92_1TwipsPerMm();
     f->Command3_Click(); // right after the opening
     f->Picture1_MouseDown(1, 0, 0, 0);
     f->Picture1_MouseDown(1, 0, 921, 2763);
@@ -266,10 +266,10 @@ TEST_F(Form4ShapingTest, MainWindowShownAndItsHintHiddenAfterTheLastSupportSecti
 
 TEST_F(Form4ShapingTest, DrawnOutlineKeepsEveryValueRoundedOnce)
 {
-    // Clicked in the worked example's scale and closed with z: every value the
+    // Clicked at 92.1 twips per mm and closed with z: every value the
     // files keep is rounded once from its 4-byte operands (in the comments,
     // the values of rounding every step to 4 bytes).
-    Form4* f = openWorkedExample();
+    Form4* f = openAt92_1TwipsPerMm();
     f->Picture1_MouseDown(1, 0, 0, 0);
     f->Picture1_MouseDown(1, 0, 1500, 800);
     f->Picture1_MouseDown(1, 0, 3000, 3500);

@@ -116,9 +116,9 @@ TEST_F(Form4Test, MissingTracedPointsOrAFlatSectionAreRefusedWithAMessage)
     }
 }
 
-TEST_F(Form4Test, BezierDrawingFileOfTheWorkedExample)
+TEST_F(Form4Test, BezierDrawingFileOfOneClickClosedWithZ)
 {
-    Form4* f = openWorkedExample();
+    Form4* f = openAt92_1TwipsPerMm();
     f->Picture1_MouseDown(1, 0, 5000, 4000); // the first click's position is not used
     EXPECT_EQ(f->Picture1->ops().back().kind, Kind::Circle);
     EXPECT_EQ(f->Picture1->ops().back().x1, 0.f);
@@ -162,7 +162,7 @@ TEST_F(Form4Test, BezierDrawingFileOfTheWorkedExample)
 
 TEST_F(Form4Test, LinearDrawingFileAndRepeatedClosings)
 {
-    Form4* f = openWorkedExample();
+    Form4* f = openAt92_1TwipsPerMm();
     f->Option1[0]->setChecked(true);
     f->Option1_Click(0);
     EXPECT_EQ(Module1.interpolation, interpolation::Lineaire);
@@ -184,7 +184,7 @@ TEST_F(Form4Test, LinearDrawingFileAndRepeatedClosings)
 
 TEST_F(Form4Test, OnlyTheLeftButtonDrawsAndZNeedsAStartPoint)
 {
-    Form4* f = openWorkedExample();
+    Form4* f = openAt92_1TwipsPerMm();
     f->Picture1_KeyPress('z');
     f->Picture1_MouseDown(2, 0, 100, 100);
     f->Picture1_MouseDown(3, 0, 100, 100);
@@ -202,7 +202,7 @@ TEST_F(Form4Test, OnlyTheLeftButtonDrawsAndZNeedsAStartPoint)
 
 TEST_F(Form4Test, ChangingModeMidDrawingNeverMixesRecords)
 {
-    Form4* f = openWorkedExample();
+    Form4* f = openAt92_1TwipsPerMm();
     f->Option1[0]->setChecked(true);
     f->Option1_Click(0);
     f->Picture1_MouseDown(1, 0, 0, 0);
@@ -230,7 +230,7 @@ TEST_F(Form4Test, ChangingModeMidDrawingNeverMixesRecords)
 
 TEST_F(Form4Test, ClicksBeyondTheRecordLimitsAreRefused)
 {
-    Form4* f = openWorkedExample();
+    Form4* f = openAt92_1TwipsPerMm();
     f->Picture1_MouseDown(1, 0, 0, 0);
     Module1.compteur = 358; // as after 358 clicks
     f->Picture1_MouseDown(1, 0, 921, 2763); // record 359
@@ -258,7 +258,7 @@ TEST_F(Form4Test, ClicksBeyondTheRecordLimitsAreRefused)
 
 TEST_F(Form4Test, ReadOutsFollowThePointer)
 {
-    Form4* f = openWorkedExample();
+    Form4* f = openAt92_1TwipsPerMm();
     f->Picture1_MouseMove(0, 0, 921, 2763);
     EXPECT_EQ(f->Label1->text(), QStringLiteral("30.00"));
     EXPECT_EQ(f->Label2->text(), QStringLiteral("10.00"));
@@ -276,7 +276,7 @@ TEST_F(Form4Test, ReadOutsFollowThePointer)
 
 TEST_F(Form4Test, DraggingHandlesRewritesTheFileAndRepaints)
 {
-    Form4* f = openWorkedExample();
+    Form4* f = openAt92_1TwipsPerMm();
     f->Picture1_MouseDown(1, 0, 0, 0);
     f->Picture1_MouseDown(1, 0, 921, 2763);
     f->Picture1_KeyPress('z');
@@ -316,7 +316,7 @@ TEST_F(Form4Test, ImportedImageIsPaintedUnderTheAxisAndUnderEveryRepaint)
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(Qt::gray);
     ASSERT_TRUE(img.save(path("section.bmp")));
-    Form4* f = openWorkedExample();
+    Form4* f = openAt92_1TwipsPerMm();
     nextFile.clear();
     f->import_Click(); // cancelled: nothing changes
     EXPECT_EQ(f->Picture1->ops().size(), 1u);
@@ -340,7 +340,7 @@ TEST_F(Form4Test, ImportedImageIsPaintedUnderTheAxisAndUnderEveryRepaint)
 
 TEST_F(Form4Test, QuitKeepsTheDrawingAndEraseDeletesIt)
 {
-    Form4* f = openWorkedExample();
+    Form4* f = openAt92_1TwipsPerMm();
     f->Picture1_MouseDown(1, 0, 0, 0);
     f->Command1_Click();
     EXPECT_FALSE(forms::loaded<Form4>());

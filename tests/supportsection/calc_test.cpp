@@ -61,7 +61,7 @@ TEST(SupportSectionCalc, NoScaleWhenTheHeightRoundsToZero)
 
 TEST(SupportSectionCalc, ClickRecordsPutTheHandlesAtTheThirds)
 {
-    // The worked example: from the start (0, 0) to a click at (921, 2763).
+    // At 92.1 twips per mm: from the start (0, 0) to a click at (921, 2763) twips, (10, 30) mm.
     const DrawingRecord r = bezierRecord(2, 10, 30, 0, 0, 921, 2763);
     EXPECT_TRUE(r.bezier);
     EXPECT_EQ(r.px(1), 307.f);

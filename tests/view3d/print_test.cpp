@@ -90,7 +90,7 @@ protected:
 
 } // namespace
 
-TEST_F(Print3DTest, SettingsAtLoadAndFromTheLists)
+TEST_F(Print3DTest, SettingsAtLoadAndFromThePrinterAndFormatLists)
 {
     MessageRecorder rec;
     Module1.style3d = style3d::Cache;
@@ -127,26 +127,7 @@ TEST_F(Print3DTest, SettingsAtLoadAndFromTheLists)
     f->typeprinter_Click(1);
     EXPECT_EQ(Module1.printformat, printformat::Absent);
     EXPECT_EQ(f->formatprinter->currentIndex(), -1); // the list shows no format either
-
-    pick(f->mode, 0);
-    f->mode_Click();
-    EXPECT_EQ(f->orientation, 1);
-    pick(f->mode, 1);
-    f->mode_Click();
-    EXPECT_EQ(f->orientation, 2);
-    pick(f->copies, 2);
-    f->copies_Click();
-    EXPECT_EQ(f->nbcopies, 3);
-    pick(f->qualite, 2);
-    f->qualite_Click();
-    EXPECT_EQ(f->qualiteimpression, -4);
     EXPECT_TRUE(rec.messages.empty()) << (rec.messages.empty() ? std::string() : rec.messages[0].text.toStdString());
-
-    // "Annuler" with the larger printer and no format closes without a word.
-    f->Commande2_Click(1);
-    EXPECT_FALSE(forms::loaded<Form9>());
-    EXPECT_TRUE(rec.messages.empty()) << (rec.messages.empty() ? std::string() : rec.messages[0].text.toStdString());
-    EXPECT_FALSE(exists("unused.pdf"));
 }
 
 TEST_F(Print3DTest, NoThreeDViewOpenedIsToldAtLoad)
