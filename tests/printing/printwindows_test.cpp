@@ -22,7 +22,7 @@ protected:
     Window* open()
     {
         if constexpr (std::is_same_v<Window, Form9>) {
-            Module1.style3d = "cache"; // a hidden-line drawing was made
+            Module1.style3d = style3d::Cache; // a hidden-line drawing was made
             Form9* f = forms::get<Form9>();
             f->Show();
             return f;
