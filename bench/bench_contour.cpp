@@ -1,8 +1,9 @@
 // One drag move while shaping the lower contour (1,000 dots per segment)
 // with 31 support sections, on the view of the main window shown maximised
 // on a full-HD screen: the contour file reread and rewritten, the whole view
-// redrawn over a fixture image and painted on the screen. It must stay well
-// within a 60 Hz frame.
+// redrawn over a fixture image and painted on the screen. It should stay
+// within 8 ms, half a 60 Hz frame: "over_8ms" is the share of moves that
+// did not.
 #include "bench/benchsupport.h"
 #include "common/Module1.h"
 #include "common/tracefiles.h"
@@ -92,14 +93,18 @@ struct ShapingScene : benchsupport::WorkFolder {
 void BM_ContourDragMoveFullHdWindow(benchmark::State& state)
 {
     ShapingScene scene;
+    benchsupport::StepClock clock(benchsupport::kStepBudgetMs);
     int i = 0;
     for (auto _ : state) {
+        clock.start();
         // Small steps up and down keep the handle in the grip, as a slow drag does.
         const float dy = (i++ % 2) ? 20.f : -20.f;
         scene.gripY += dy;
         scene.f->Picture1_MouseMove(1, 0, scene.gripX, scene.gripY);
         benchsupport::paintPending();
+        clock.stop();
     }
+    clock.report(state, "over_8ms");
     state.counters["dots"] = double(30 * 1000);
     state.counters["view_width_px"] = scene.f->Picture1->width();
     state.counters["view_height_px"] = scene.f->Picture1->height();

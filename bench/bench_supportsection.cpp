@@ -2,7 +2,8 @@
 // closed half outline of 40 Bézier segments: "Valider le tracé" (sampling,
 // both temporary files, resampling and the outline file), and one step of a
 // handle drag over an imported image (hit test, file rewrite, redraw), each
-// painted on the screen.
+// painted on the screen. A drag step should stay within 8 ms, half a 60 Hz
+// frame: "over_8ms" is the share of steps that did not.
 #include "bench/benchsupport.h"
 #include "common/Module1.h"
 #include "common/records.h"
@@ -126,13 +127,18 @@ void BM_DragStep(benchmark::State& state)
     supportfiles::Drawing d;
     supportfiles::readDrawing(p.file(records::drawingFileName(0)), kSegments + 1, d);
     const float x = d.records[20].px(1), y = d.records[20].py(1);
+    benchsupport::StepClock clock(benchsupport::kStepBudgetMs);
     int i = 0;
     for (auto _ : state) {
+        clock.start();
         f->Picture1_MouseMove(1, 0, x + ((i++ & 1) ? 20.f : 0.f), y);
         benchsupport::paintPending();
+        clock.stop();
     }
     if (Module1.numlasso != 21)
         state.SkipWithError("the handle was not grabbed");
+    else
+        clock.report(state, "over_8ms");
 }
 
 } // namespace

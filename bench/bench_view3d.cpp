@@ -15,11 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr double kBudgetMs = 8;
 
 // 26 stations of a fuselage: rounded outlines growing from the nose and
 // tapering to the tail, 40 mm apart.
@@ -74,7 +73,7 @@ template <class T> void thetaStep(benchmark::State& state, bool paint)
     T* f = shownWindow<T>();
     f->DéfilementV1->setValue(20);
     benchsupport::paintPending();
-    benchsupport::StepClock clock(kBudgetMs);
+    benchsupport::StepClock clock(benchsupport::kStepBudgetMs);
     int theta = 30;
     for (auto _ : state) {
         clock.start();
@@ -96,29 +95,39 @@ template <class T> void thetaStep(benchmark::State& state, bool paint)
     }
 }
 
-// A drag across the hidden-line window: the pointer moves sideways by a
-// degree at each move, and the window shows each drawing.
-void BM_HiddenLineDragAndPaint(benchmark::State& state)
+// A drag across the hidden-line window: at each move the pointer goes by a
+// degree of θ, and with `diagonal` by a degree of φ as well, back and
+// forth, and the window shows each drawing.
+void hiddenLineDrag(benchmark::State& state, bool diagonal)
 {
     Fuselage fuselage;
     Form7* f = shownWindow<Form7>();
     const float W = Module1.largeurecran, H = Module1.hauteurecran;
-    const float degree = W / 360;
-    float x = W / 4;
-    f->Form_MouseMove(1, 0, x, H / 3);
+    const float dx = W / 360, dy = diagonal ? H / 360 : 0;
+    float x = W / 4, y = H / 3;
+    f->Form_MouseMove(1, 0, x, y);
     benchsupport::paintPending();
-    benchsupport::StepClock clock(kBudgetMs);
+    benchsupport::StepClock clock(benchsupport::kStepBudgetMs);
+    const int drawn = f->drawingCount();
+    bool out = true;
     for (auto _ : state) {
         clock.start();
-        x = x < W / 4 ? x + degree : x - degree;
-        f->Form_MouseMove(1, 0, x, H / 3);
+        x += out ? dx : -dx;
+        y += out ? dy : -dy;
+        out = !out;
+        f->Form_MouseMove(1, 0, x, y);
         benchsupport::paintPending();
         clock.stop();
     }
-    if (!fuselage.failed(state))
+    if (!fuselage.failed(state)) {
         clock.report(state, "over_8ms");
+        state.counters["drawings_per_move"] =
+            double(f->drawingCount() - drawn) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    }
 }
 
+void BM_HiddenLineDragAndPaint(benchmark::State& s) { hiddenLineDrag(s, false); }
+void BM_HiddenLineDiagonalDragAndPaint(benchmark::State& s) { hiddenLineDrag(s, true); }
 void BM_HiddenLineRedraw(benchmark::State& s) { thetaStep<Form7>(s, false); }
 void BM_HiddenLineRedrawAndPaint(benchmark::State& s) { thetaStep<Form7>(s, true); }
 void BM_WireframeRedraw(benchmark::State& s) { thetaStep<Form6>(s, false); }
@@ -130,4 +139,5 @@ BENCHMARK(BM_HiddenLineRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WireframeRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HiddenLineRedrawAndPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HiddenLineDragAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HiddenLineDiagonalDragAndPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WireframeRedrawAndPaint)->Unit(benchmark::kMillisecond);

@@ -45,6 +45,9 @@ void settle(QWidget* window);
 // the screen; on an X server, until the server has taken the pixels.
 void paintPending();
 
+// The budget of a step under the mouse with its paint: half a 60 Hz frame.
+inline constexpr double kStepBudgetMs = 8;
+
 // Times each iteration itself, to count the steps slower than a budget
 // (the median alone hides the frames a drag drops).
 class StepClock {

@@ -16,12 +16,6 @@
 #include <system_error>
 #include <type_traits>
 
-#if defined(Q_OS_UNIX)
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 namespace records {
 namespace {
 
@@ -37,39 +31,42 @@ struct Decimal {
     int exponent = 0;
 };
 
-template <typename T>
-Decimal shortestDecimal(T v, int maxDigits)
+// The digits of std::to_chars's scientific text, trailing zeros dropped.
+Decimal scientificDigits(const char* text, const char* end)
 {
-    char buf[64];
-    // The shortest text that reads back as v; when it needs more digits than
-    // the precision allows, v rounded to the precision.
-    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    int digits = 0;
-    for (const char* p = buf; p < r.ptr && *p != 'e'; ++p)
-        digits += (*p >= '0' && *p <= '9') ? 1 : 0;
-    if (digits > maxDigits) {
-        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, maxDigits - 1);
-    }
-    // buf holds "d.ddde-XX" or "de+XX".
+    // text holds "d.ddde-XX" or "de+XX".
     Decimal d;
-    const char* p = buf;
-    for (; p < r.ptr && *p != 'e'; ++p)
+    const char* p = text;
+    for (; p < end && *p != 'e'; ++p)
         if (*p != '.' && d.count < int(sizeof d.digits))
             d.digits[d.count++] = *p;
     const char* e = p + 1;
-    if (e < r.ptr && *e == '+')
+    if (e < end && *e == '+')
         ++e;
-    std::from_chars(e, r.ptr, d.exponent);
+    std::from_chars(e, end, d.exponent);
     while (d.count > 1 && d.digits[d.count - 1] == '0')
         --d.count;
     return d;
 }
 
+// The shortest text that reads back as v; when it needs more digits than
+// the precision allows, v rounded to the precision.
+template <typename T>
+Decimal roundedDecimal(T v, int maxDigits)
+{
+    char buf[64];
+    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    int digits = 0;
+    for (const char* p = buf; p < r.ptr && *p != 'e'; ++p)
+        digits += (*p >= '0' && *p <= '9') ? 1 : 0;
+    if (digits > maxDigits)
+        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, maxDigits - 1);
+    return scientificDigits(buf, r.ptr);
+}
+
 // |v| rounded to 15 significant digits, half to even, worked out exactly
-// from its binary value. For an 8-byte number this is the form
-// shortestDecimal gives (a shortest text of at most 15 digits is that
-// rounding already: a double holds more than 15 digits' precision), at a
-// fraction of its cost; the section files are written with tens of
+// from its binary value: the digits roundedDecimal gives an 8-byte number,
+// at a fraction of its cost; the section files are written with tens of
 // thousands of such numbers at every calculation. False outside the
 // magnitudes it covers (about 1E-05 to 1E+15, normal values): those go the
 // long way.
@@ -191,24 +188,9 @@ int numberChars(T v, int precision, char* out)
         return put(v < 0 ? "-Inf" : " Inf");
     if (v == 0)
         return put(" 0"); // negative zero too
-    // Whole numbers below the precision (counters, indexes): their digits as they are.
-    if (std::fabs(v) < T(1e6) && v == std::trunc(v)) {
-        long n = long(std::fabs(v));
-        char digits[8];
-        int count = 0;
-        do {
-            digits[count++] = char('0' + n % 10);
-            n /= 10;
-        } while (n > 0);
-        int k = 0;
-        out[k++] = v < 0 ? '-' : ' ';
-        while (count > 0)
-            out[k++] = digits[--count];
-        return k;
-    }
     Decimal d;
     if (!(std::is_same_v<T, double> && precision == kDoubleDigits && decimal15(double(std::fabs(v)), d)))
-        d = shortestDecimal(std::fabs(v), precision);
+        d = roundedDecimal(std::fabs(v), precision);
     const int x = d.exponent;
     const int n = d.count;
     int k = 0;
@@ -362,10 +344,8 @@ bool parseNumber(std::string_view prefix, T& out)
 QString numberText(float value) { return formatNumber(value, kFloatDigits); }
 QString numberText(double value) { return formatNumber(value, kDoubleDigits); }
 
-QString numberText(std::int16_t value)
-{
-    return (value < 0 ? QString() : QStringLiteral(" ")) + QString::number(value);
-}
+// A 16-bit integer is a whole number, exact in the 4-byte form.
+QString numberText(std::int16_t value) { return formatNumber(float(value), kFloatDigits); }
 
 double leadingNumber(const QString& text)
 {
@@ -390,33 +370,25 @@ RecordWriter::RecordWriter(const QString& path, OpenMode mode)
     // move while shaping): they are written straight, without waiting for
     // the disk; a write that fails removes the file rather than leave half
     // of it. Write mode writes over the old content and cuts the file to its
-    // new length at the end: emptying it first would make the file system
-    // flush it to the disk at every close. A saved copy is the user's: the
-    // old file stays until the new one is whole on the disk. The records
-    // are gathered here and written unbuffered, so that a write cut short
-    // (a full disk) is seen by the write itself: the device's own buffer
-    // lets a short write at its flush pass unnoticed.
+    // new length at the close: emptying it at the opening would make the
+    // file system (ext4) flush it to the disk at the close, about 3 ms for the
+    // calculation's 26 files. A saved copy is the user's: the old file stays
+    // until the new one is whole on the disk. The records are gathered here
+    // and written unbuffered, so that a write cut short (a full disk) is
+    // seen by the write itself: the device's own buffer lets a short write
+    // at its flush pass unnoticed.
     if (mode == OpenMode::SaveCopy) {
         auto f = std::make_unique<QSaveFile>(path);
         ok_ = f->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
         saveCopy_ = true;
         file_ = std::move(f);
-#if defined(Q_OS_UNIX)
-    } else if (mode == OpenMode::Write) {
-        // The calculation writes some thirty working files at a click: on
-        // a POSIX system, by the system calls themselves, which a file
-        // object would make twice as many. Cut to length at the close.
-        const QByteArray name = QFile::encodeName(path);
-        fd_ = name.isEmpty() ? -1 : ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        ok_ = fd_ >= 0;
-        return;
-#endif
     } else if (mode == OpenMode::Write || mode == OpenMode::Append) {
         auto f = std::make_unique<QFile>(path);
+        // ReadWrite, since WriteOnly alone would empty the file.
         const auto flags = (mode == OpenMode::Write ? QIODevice::ReadWrite : QIODevice::WriteOnly | QIODevice::Append)
                            | QIODevice::Unbuffered;
         ok_ = f->open(flags);
-        truncated_ = mode == OpenMode::Write;
+        inPlace_ = mode == OpenMode::Write;
         file_ = std::move(f);
     }
     if (!ok_)
@@ -425,7 +397,7 @@ RecordWriter::RecordWriter(const QString& path, OpenMode mode)
 
 RecordWriter::~RecordWriter() { close(); }
 
-bool RecordWriter::isOpen() const { return file_ != nullptr || fd_ >= 0; }
+bool RecordWriter::isOpen() const { return file_ != nullptr; }
 bool RecordWriter::ok() const { return ok_; }
 QString RecordWriter::path() const { return path_; }
 
@@ -467,12 +439,7 @@ template <typename T> RecordWriter& RecordWriter::number(T v, int precision)
 RecordWriter& RecordWriter::f4(float v) { return number(v, kFloatDigits); }
 RecordWriter& RecordWriter::f8(double v) { return number(v, kDoubleDigits); }
 
-RecordWriter& RecordWriter::i16(std::int16_t v)
-{
-    append(numberText(v).toStdString() + ' ');
-    recordOpen_ = true;
-    return *this;
-}
+RecordWriter& RecordWriter::i16(std::int16_t v) { return number(float(v), kFloatDigits); }
 
 RecordWriter& RecordWriter::text(const QString& t)
 {
@@ -494,24 +461,6 @@ void RecordWriter::endRecord()
 
 void RecordWriter::writePending()
 {
-#if defined(Q_OS_UNIX)
-    if (fd_ >= 0 && ok_ && pendingSize_ > 0) {
-        const char* p = pending_.get();
-        size_t left = pendingSize_;
-        while (left > 0) {
-            const ssize_t n = ::write(fd_, p, left);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                ok_ = false;
-                break;
-            }
-            p += n;
-            left -= size_t(n);
-            written_ += n;
-        }
-    }
-#endif
     if (file_ && ok_ && pendingSize_ > 0) {
         if (file_->write(pending_.get(), qint64(pendingSize_)) == qint64(pendingSize_))
             written_ += qint64(pendingSize_);
@@ -523,19 +472,6 @@ void RecordWriter::writePending()
 
 bool RecordWriter::close()
 {
-#if defined(Q_OS_UNIX)
-    if (fd_ >= 0) {
-        if (recordOpen_)
-            endRecord();
-        writePending();
-        ok_ = ok_ && ::ftruncate(fd_, off_t(written_)) == 0;
-        ok_ = ::close(fd_) == 0 && ok_;
-        fd_ = -1;
-        if (!ok_)
-            QFile::remove(path_);
-        return ok_;
-    }
-#endif
     if (!file_)
         return ok_;
     if (recordOpen_)
@@ -553,12 +489,12 @@ bool RecordWriter::close()
         return ok_;
     }
     ok_ = file_->flush() && ok_;
-    if (truncated_)
-        ok_ = ok_ && file_->resize(written_);
+    if (inPlace_)
+        ok_ = ok_ && file_->resize(written_); // what is left of the old content goes
     file_->close();
     ok_ = ok_ && file_->error() == QFileDevice::NoError;
     file_.reset();
-    if (!ok_ && truncated_)
+    if (!ok_ && inPlace_)
         QFile::remove(path_);
     return ok_;
 }

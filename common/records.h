@@ -86,7 +86,6 @@ public:
 
 private:
     std::unique_ptr<QFileDevice> file_;
-    int fd_ = -1; // a working file written by the system's own calls
     bool saveCopy_ = false;
     QString path_;
     void writePending();
@@ -98,7 +97,7 @@ private:
     char* room(std::size_t bytes);
     void append(const std::string& bytes);
     bool recordOpen_ = false;
-    bool truncated_ = false; // opened in write mode: cut to what was written at the end
+    bool inPlace_ = false; // write mode: written over the old content, cut to length at the close
     qint64 written_ = 0;
     bool ok_ = false;
 };

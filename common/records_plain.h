@@ -16,7 +16,6 @@
 #include <cmath>
 #include <cstdint>
 #include <system_error>
-#include <type_traits>
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
@@ -90,12 +89,35 @@ inline bool isGap(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\
 
 // A number of few digits, as the writer writes nearly all of them
 // ("-12.5", " .000979745", a counter), read exactly without the general
-// conversion: the digits as one whole number w and a power of ten 10^k
+// conversion. False for anything else (more digits, an exponent, a
+// text...), left to std::from_chars, as soon as it shows; `stop` is where
+// the number ends.
+//
+// A 4-byte value takes only whole numbers, exact in a float: it gives up
+// at a point, so the decimals are scanned once, by std::from_chars.
+inline bool fewDigits(const char* q, const char* end, float& v, const char*& stop)
+{
+    const bool negative = q < end && *q == '-';
+    if (negative)
+        ++q;
+    const char* const first = q;
+    std::uint32_t w = 0;
+    while (q < end && unsigned(*q - '0') < 10) {
+        w = w * 10 + std::uint32_t(*q++ - '0');
+        if (w > (std::uint32_t(1) << 24))
+            return false; // not exact in a float
+    }
+    if (q == first || (q < end && !isGap(*q)))
+        return false; // no digit, or a point, an exponent or other text follows
+    v = negative ? -float(w) : float(w);
+    stop = q;
+    return true;
+}
+
+// An 8-byte value: the digits as one whole number w and a power of ten 10^k
 // (k ≤ 22) are both exact doubles, and one division rounds w / 10^k
-// correctly. A 4-byte value takes only whole numbers, exact in a float. False
-// for anything else (more digits, an exponent, a text...), left to
-// std::from_chars; `stop` is where the number ends.
-template <class T> bool fewDigits(const char* q, const char* end, T& v, const char*& stop)
+// correctly.
+inline bool fewDigits(const char* q, const char* end, double& v, const char*& stop)
 {
     static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -123,20 +145,11 @@ template <class T> bool fewDigits(const char* q, const char* end, T& v, const ch
         int zeros = 0;
         for (const char* z = first; z < q && (*z == '0' || *z == '.'); ++z)
             zeros += *z == '0';
-        if (digits - zeros > 15)
+        if (digits - zeros > 15 || decimals > 22)
             return false;
     }
-    double value;
-    if constexpr (std::is_same_v<T, float>) {
-        if (decimals != 0 || w > (std::uint64_t(1) << 24))
-            return false;
-        value = double(w);
-    } else {
-        if (decimals > 22)
-            return false;
-        value = double(w) / kPow10[decimals];
-    }
-    v = T(negative ? -value : value);
+    const double value = double(w) / kPow10[decimals];
+    v = negative ? -value : value;
     stop = q;
     return true;
 }

@@ -59,8 +59,8 @@ void Form7::Form_MouseMove(int button, int, float x, float y)
     if (button != 1)
         return;
     const view3d::DragAngles a = view3d::dragAngles(x, y, Module1.largeurecran, Module1.hauteurecran);
-    DéfilementH1->setValue(a.theta);
-    DéfilementV1->setValue(a.phi);
+    // One drawing for a diagonal move, not one for each bar.
+    scrollBoth(a.theta, a.phi, kStyle, kStep);
 }
 
 void Form7::imprime_Click() { Form9::showFor3DWindow(); }

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 
@@ -214,6 +215,30 @@ void View3DWindow::scrollPhi(const QString& style, float step, bool thetaCaption
     if (thetaCaptionFirst)
         platform::setAutoSizeCaption(Etiquette3, angleText(Module1.theta));
     takePhi(DéfilementV1->value());
+    setEtiquette5(angleText(Module1.phi));
+    drawFuselage(style, step);
+}
+
+void View3DWindow::scrollBoth(int theta, int phi, const QString& style, float step)
+{
+    // A bar that stays puts nothing in motion: the other bar's change does it all.
+    if (DéfilementV1->value() == phi) {
+        DéfilementH1->setValue(theta);
+        return;
+    }
+    if (DéfilementH1->value() == theta) {
+        DéfilementV1->setValue(phi);
+        return;
+    }
+    {
+        const QSignalBlocker quietH(DéfilementH1), quietV(DéfilementV1);
+        DéfilementH1->setValue(theta);
+        DéfilementV1->setValue(phi);
+    }
+    surface()->Cls();
+    takeTheta(DéfilementH1->value());
+    takePhi(DéfilementV1->value());
+    platform::setAutoSizeCaption(Etiquette3, angleText(Module1.theta));
     setEtiquette5(angleText(Module1.phi));
     drawFuselage(style, step);
 }

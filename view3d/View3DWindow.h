@@ -67,6 +67,9 @@ protected:
     // A move of the φ bar likewise; the hidden-line window also puts the θ
     // caption again first.
     void scrollPhi(const QString& style, float step, bool thetaCaptionFirst);
+    // A drag to θ and φ: the bars set, and one drawing with both angles,
+    // the one the two bars' changes would leave one after the other.
+    void scrollBoth(int theta, int phi, const QString& style, float step);
     // An angle from its scroll bar, in degrees and in radians (`pi` stored first).
     static void takeTheta(int degrees);
     static void takePhi(int degrees);

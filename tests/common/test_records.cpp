@@ -18,6 +18,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace records;
 
 namespace {
@@ -384,6 +386,41 @@ TEST_F(WorkFolderTest, AWorkingFileWrittenOverALongerOneIsCutOrGoneWhenTheDiskFi
         EXPECT_FALSE(w.ok());
     }
     EXPECT_FALSE(QFile::exists(path("w.dat"))); // no half-written working file
+}
+
+// A working file is written over in place and cut to its new length only
+// at the close: opened, or cut off part way (a stopped program), it still
+// holds the old bytes beyond those written, in the same file.
+TEST_F(WorkFolderTest, AWorkingFileIsNotEmptiedAtItsOpeningButWrittenOverAndCutAtItsClose)
+{
+    const QByteArray old(3 << 20, 'x');
+    writeAll("w.dat", old);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("w.dat")).constData(), &before), 0);
+    const QByteArray record(" .333333333333333  .666666666666667 \r\n");
+    const int records = 40000; // past the writer's first block of 1 MB
+    QByteArray expected;
+    for (int k = 0; k < records; ++k)
+        expected += record;
+    {
+        RecordWriter w(path("w.dat"), OpenMode::Write);
+        const QByteArray opened = readAll("w.dat");
+        EXPECT_EQ(opened.size(), old.size()); // opened: nothing lost yet
+        EXPECT_TRUE(opened == old);
+        for (int k = 0; k < records; ++k) {
+            w.f8(1.0 / 3.0).f8(2.0 / 3.0);
+            w.endRecord();
+        }
+        const QByteArray partWay = readAll("w.dat");
+        EXPECT_EQ(partWay.size(), old.size());
+        EXPECT_TRUE(partWay.startsWith(expected.left(1 << 20)));
+        EXPECT_TRUE(partWay.endsWith(old.left(old.size() - expected.size())));
+        EXPECT_TRUE(w.close());
+    }
+    EXPECT_EQ(readAll("w.dat"), expected);
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("w.dat")).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino); // the same file, not a new one put in its place
 }
 
 TEST(RecordsWriter, DiskFullIsReported)

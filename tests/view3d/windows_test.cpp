@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QMouseEvent>
 #include <QThread>
 
@@ -46,6 +47,33 @@ template <class T> T* openWindow()
     f->Show();
     QCoreApplication::processEvents();
     return f;
+}
+
+// What a user sees and keeps after a turn: the drawing's log and pixels,
+// the captions, the angles and persp.tmp.
+struct Turned {
+    std::vector<DrawOp> ops;
+    QImage pixels;
+    QString theta, phi;
+    float thetaRad, phiRad;
+    QByteArray persp;
+};
+
+Turned turned(Form7* f, const QByteArray& persp)
+{
+    return {f->surface()->ops(), f->surface()->grabDrawing(), f->Etiquette3->text(), f->Etiquette5->text(),
+            Module1.thetarad, Module1.phirad, persp};
+}
+
+void expectSameOps(const std::vector<DrawOp>& a, const std::vector<DrawOp>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        const bool same = a[i].kind == b[i].kind && a[i].x1 == b[i].x1 && a[i].y1 == b[i].y1 && a[i].x2 == b[i].x2
+                          && a[i].y2 == b[i].y2 && a[i].color == b[i].color && a[i].style == b[i].style
+                          && a[i].width == b[i].width;
+        ASSERT_TRUE(same) << "operation " << i;
+    }
 }
 
 } // namespace
@@ -193,10 +221,44 @@ TEST_F(View3DTest, DragMapsThePointerToTheAnglesAndClampsOutsideTheWindow)
         EXPECT_EQ(f->DéfilementV1->value(), c.phi) << "y " << c.y;
         EXPECT_EQ(Module1.theta, float(c.theta));
     }
-    // One move that changes both angles draws twice.
+    // One move that changes both angles draws once.
     const int before = f->drawingCount();
     f->Form_MouseMove(1, 0, W / 2, H / 2);
-    EXPECT_EQ(f->drawingCount(), before + 2);
+    EXPECT_EQ(f->drawingCount(), before + 1);
+    EXPECT_TRUE(rec.messages.empty()) << (rec.messages.empty() ? std::string() : rec.messages[0].text.toStdString());
+}
+
+TEST_F(View3DTest, ADiagonalDragMoveDrawsOnceWhatTheTwoBarsDrawOneAfterTheOther)
+{
+    MessageRecorder rec;
+    writeStations({20, 40, 35, 10});
+    Form7* f = openWindow<Form7>();
+    const float W = Module1.largeurecran, H = Module1.hauteurecran;
+    f->Form_MouseMove(1, 0, W / 3, H / 3);
+    const int startTheta = f->DéfilementH1->value(), startPhi = f->DéfilementV1->value();
+    const int before = f->drawingCount();
+    f->Form_MouseMove(1, 0, 0.6f * W, 0.7f * H);
+    EXPECT_EQ(f->drawingCount(), before + 1);
+    const int theta = f->DéfilementH1->value(), phi = f->DéfilementV1->value();
+    ASSERT_NE(theta, startTheta);
+    ASSERT_NE(phi, startPhi);
+    const Turned once = turned(f, readAll("persp.tmp"));
+
+    // The same turn by the bars from the same angles: θ, then φ.
+    f->DéfilementH1->setValue(startTheta);
+    f->DéfilementV1->setValue(startPhi);
+    f->DéfilementH1->setValue(theta);
+    f->DéfilementV1->setValue(phi);
+    const Turned twice = turned(f, readAll("persp.tmp"));
+
+    ASSERT_GT(once.ops.size(), size_t(4 * kPts));
+    expectSameOps(once.ops, twice.ops);
+    EXPECT_EQ(once.pixels, twice.pixels);
+    EXPECT_EQ(once.theta, twice.theta);
+    EXPECT_EQ(once.phi, twice.phi);
+    EXPECT_EQ(once.thetaRad, twice.thetaRad);
+    EXPECT_EQ(once.phiRad, twice.phiRad);
+    EXPECT_EQ(once.persp, twice.persp);
     EXPECT_TRUE(rec.messages.empty()) << (rec.messages.empty() ? std::string() : rec.messages[0].text.toStdString());
 }
 
