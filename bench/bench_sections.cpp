@@ -295,16 +295,25 @@ bool readBack(const std::string& path, bool first, std::vector<char>& kept, std:
 
 } // namespace filefloor
 
+// The project's calculation inputs, as the calculation window reads them;
+// false, with the benchmark marked as failed, when they are missing.
+bool readCalculationInputs(benchmark::State& state, interpolation::Inputs& in)
+{
+    if (!calcinputs::read(Module1.repertoire, Module1.nomgenerique, Module1.dernierappui, in).isEmpty()) {
+        state.SkipWithError("inputs missing");
+        return false;
+    }
+    in.pasmm = Module1.pasmm;
+    in.nbsections = int(Module1.nbsections);
+    return true;
+}
+
 void BM_SectionFilesFloor(benchmark::State& state)
 {
     Project project;
     interpolation::Inputs in;
-    if (!calcinputs::read(Module1.repertoire, Module1.nomgenerique, Module1.dernierappui, in).isEmpty()) {
-        state.SkipWithError("inputs missing");
+    if (!readCalculationInputs(state, in))
         return;
-    }
-    in.pasmm = Module1.pasmm;
-    in.nbsections = int(Module1.nbsections);
     const std::vector<interpolation::StationPoints> stations = interpolation::computeSections(in);
     std::vector<std::string> paths, headers;
     std::string out;
@@ -372,12 +381,8 @@ void BM_Interpolation(benchmark::State& state)
 {
     Project project;
     interpolation::Inputs in;
-    if (!calcinputs::read(Module1.repertoire, Module1.nomgenerique, Module1.dernierappui, in).isEmpty()) {
-        state.SkipWithError("inputs missing");
+    if (!readCalculationInputs(state, in))
         return;
-    }
-    in.pasmm = Module1.pasmm;
-    in.nbsections = int(Module1.nbsections);
     for (auto _ : state)
         benchmark::DoNotOptimize(interpolation::computeSections(in));
 }
