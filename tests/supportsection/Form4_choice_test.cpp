@@ -36,12 +36,7 @@ QWidget* clickOnScreen(const QPoint& global)
 
 TEST_F(TracingTest, ASupportSectionChosenWhileTheSideContourIsHalfTracedLeavesNoEditorOnScreen)
 {
-    params();
-    axis();
-    topAxis();
-    supports();
-    upper();
-    lower();
+    throughLower();
     f->Show();
     settle();
     // The side contour clicked at Z 0 and Z 1 only.

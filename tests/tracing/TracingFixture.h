@@ -89,7 +89,9 @@ protected:
         for (float y : ys)
             click1(5000, y);
     }
-    void throughSide()
+    // Every step before the side contour: parameters, both axes, the support
+    // sections, the upper and lower contours.
+    void throughLower()
     {
         params();
         axis();
@@ -97,6 +99,10 @@ protected:
         supports();
         upper();
         lower();
+    }
+    void throughSide()
+    {
+        throughLower();
         side();
     }
 

@@ -268,12 +268,7 @@ TEST_F(TracingTest, MissingWorkingFileIsReportedAndChangesNothing)
 
 TEST_F(TracingTest, ChoiceRunsOnlyOnceTheContoursAreStartedAndKeepsThePreviousOne)
 {
-    params();
-    axis();
-    topAxis();
-    supports();
-    upper();
-    lower();
+    throughLower();
     click1(1400, 1000);
     EXPECT_FALSE(forms::loaded<Form4>()) << "the side contour is not started yet";
     f->Command2_Click(1);
