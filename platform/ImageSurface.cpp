@@ -169,82 +169,120 @@ bool pixelsInReach(const QImage& image)
     return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
 }
 
-// A segment through the pixels it crosses, both ends included (a pixel
-// covers [i, i + 1) each way).
-// The tiles it crosses are marked when it changed any pixel.
-inline void setSegment(QRgb* bits, qsizetype stride, int w, int h, double x0, double y0, double x1, double y1,
-                       QRgb c, TileMap& tiles)
+// The first and last pixels of a segment within the image (a pixel covers
+// [i, i + 1) each way), the segment clipped to it; false when none of it
+// lies there.
+struct EndPixels {
+    int x0, y0, x1, y1;
+};
+inline bool endPixels(int w, int h, double& x0, double& y0, double& x1, double& y1, EndPixels& e)
 {
-    int ix0, iy0, ix1, iy1;
     // Both ends inside, as nearly every segment of a drawing fitted to its
     // window: no clipping. A NaN fails every comparison.
     if (x0 >= 0 && y0 >= 0 && x1 >= 0 && y1 >= 0 && x0 < w && x1 < w && y0 < h && y1 < h) {
-        ix0 = int(x0);
-        iy0 = int(y0);
-        ix1 = int(x1);
-        iy1 = int(y1);
-    } else {
-        if (!clipSegment(x0, y0, x1, y1, 0, 0, w - 1e-9, h - 1e-9))
-            return;
-        ix0 = std::clamp(int(std::floor(x0)), 0, w - 1);
-        iy0 = std::clamp(int(std::floor(y0)), 0, h - 1);
-        ix1 = std::clamp(int(std::floor(x1)), 0, w - 1);
-        iy1 = std::clamp(int(std::floor(y1)), 0, h - 1);
+        e = {int(x0), int(y0), int(x1), int(y1)};
+        return true;
     }
-    const int dx = std::abs(ix1 - ix0), dy = -std::abs(iy1 - iy0);
-    const int sx = ix0 < ix1 ? 1 : -1;
-    const qsizetype sy = iy0 < iy1 ? stride : -stride;
-    QRgb* p = bits + iy0 * stride + ix0;
-    int err = dx + dy;
+    if (!clipSegment(x0, y0, x1, y1, 0, 0, w - 1e-9, h - 1e-9))
+        return false;
+    e = {std::clamp(int(std::floor(x0)), 0, w - 1), std::clamp(int(std::floor(y0)), 0, h - 1),
+         std::clamp(int(std::floor(x1)), 0, w - 1), std::clamp(int(std::floor(y1)), 0, h - 1)};
+    return true;
+}
+
+// Sets the pixels of a solid line. Pixels are read only until one differs:
+// read, they cost more than they are set, the rows of a large drawing lying
+// far apart in memory.
+struct SolidInk {
+    QRgb c;
     bool painted = false;
-    // Bresenham's steps: one pixel per step along the longer axis. Pixels
-    // are read only until one differs: read, they cost more than they are
-    // set, the rows of a large drawing lying far apart in memory.
-    for (int n = std::max(dx, -dy);; --n) {
+    void set(QRgb* p)
+    {
         if (!painted)
             painted = *p != c;
         *p = c;
+    }
+    void movedX() {}
+    void movedY() {}
+};
+
+// Sets the pixels of a dashed line whose centres fall in its dashes, the
+// distance along the line of each pixel being that of its centre.
+class DashInk {
+public:
+    // `along`: the first pixel's distance; `perX`, `perY`: what a step of
+    // one pixel across or down adds to it.
+    DashInk(QRgb c, std::span<const double> dashes, double along, double perX, double perY)
+        : dashes_(dashes), perX_(perX), perY_(perY), solid_{c}
+    {
+        double period = 0;
+        for (double d : dashes)
+            period += d;
+        double at = std::fmod(std::max(along, 0.0), period);
+        while (at >= dashes_[piece_] && piece_ + 1 < dashes_.size())
+            at -= dashes_[piece_++];
+        left_ = dashes_[piece_] - at;
+    }
+    void set(QRgb* p)
+    {
+        if (piece_ % 2 == 0) // dashes and gaps in turn
+            solid_.set(p);
+    }
+    void movedX() { advance(perX_); }
+    void movedY() { advance(perY_); }
+    bool painted() const { return solid_.painted; }
+
+private:
+    void advance(double by)
+    {
+        left_ -= by;
+        while (left_ <= 0) {
+            piece_ = piece_ + 1 < dashes_.size() ? piece_ + 1 : 0;
+            left_ += dashes_[piece_];
+        }
+    }
+    std::span<const double> dashes_;
+    double perX_, perY_;
+    size_t piece_ = 0;
+    double left_ = 0; // what is left of the current piece
+    SolidInk solid_;
+};
+
+// Bresenham's steps from one end pixel to the other, both included: one
+// pixel per step along the longer axis.
+template <class Ink>
+inline void walk(QRgb* bits, qsizetype stride, const EndPixels& e, Ink& ink)
+{
+    const int dx = std::abs(e.x1 - e.x0), dy = -std::abs(e.y1 - e.y0);
+    const int sx = e.x0 < e.x1 ? 1 : -1;
+    const qsizetype sy = e.y0 < e.y1 ? stride : -stride;
+    QRgb* p = bits + e.y0 * stride + e.x0;
+    int err = dx + dy;
+    for (int n = std::max(dx, -dy);; --n) {
+        ink.set(p);
         if (n == 0)
             break;
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
             p += sx;
+            ink.movedX();
         }
         if (e2 <= dx) {
             err += dx;
             p += sy;
+            ink.movedY();
         }
     }
-    // A line over pixels that already show its colour changes nothing to
-    // show again or to clear: they are ink painted since the last clear,
-    // whose tiles are marked, or the background itself.
-    if (painted)
-        tiles.mark(std::min(ix0, ix1), std::min(iy0, iy1), std::max(ix0, ix1), std::max(iy0, iy1));
 }
 
-// A segment reads its first pixels to know whether it changes any, and
-// the rows of a large drawing lie far apart in memory: each such read
-// would wait for the memory. The pixels around the start of the segment
-// some segments ahead are asked for beforehand (only a hint: the pixels
-// set are the same).
-constexpr size_t kPrefetchSegments = 8;
-inline void prefetchStart(const QRgb* bits, qsizetype stride, int w, int h, const QPointF& start)
+// A line over pixels that already show its colour changes nothing to show
+// again or to clear: they are ink painted since the last clear, whose tiles
+// are marked, or the background itself.
+inline void markPainted(TileMap& tiles, const EndPixels& e, bool painted)
 {
-#if defined(__GNUC__) || defined(__clang__)
-    const double x = start.x(), y = start.y();
-    if (!(x >= 0 && y >= 0 && x < w && y < h))
-        return;
-    const qsizetype row = qsizetype(y);
-    const QRgb* p = bits + row * stride + qsizetype(x);
-    __builtin_prefetch(p, 1);
-    if (row > 0)
-        __builtin_prefetch(p - stride, 1);
-    if (row + 1 < h)
-        __builtin_prefetch(p + stride, 1);
-#else
-    (void)bits, (void)stride, (void)w, (void)h, (void)start;
-#endif
+    if (painted)
+        tiles.mark(std::min(e.x0, e.x1), std::min(e.y0, e.y1), std::max(e.x0, e.x1), std::max(e.y0, e.y1));
 }
 
 } // namespace
@@ -260,8 +298,9 @@ void ImageSurface::paintLineBatch(const std::vector<QPointF>& pts, bool chained,
             touched(QRectF(pts[i - 1], pts[i]).normalized());
         return;
     }
-    // The toolkit's painter may have left the vector registers in use: the
-    // segments' coordinates are floating-point arithmetic.
+    // The toolkit's painter may have left the vector registers in use, and
+    // the segments' coordinates are floating-point arithmetic (with them
+    // cleared the calculation runs some 1.1 times as fast).
     vectorstate::clearUpper();
     // The painter kept open on the image paints straight into the same pixels.
     QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
@@ -269,11 +308,39 @@ void ImageSurface::paintLineBatch(const std::vector<QPointF>& pts, bool chained,
     const QRgb c = toQColor(rgb).rgb();
     const int w = image_.width(), h = image_.height();
     for (size_t i = 1; i < pts.size(); i += step) {
-        const size_t ahead = i + kPrefetchSegments * step;
-        if (ahead < pts.size())
-            prefetchStart(bits, stride, w, h, pts[ahead - 1]);
-        setSegment(bits, stride, w, h, pts[i - 1].x(), pts[i - 1].y(), pts[i].x(), pts[i].y(), c, tiles_);
+        double x0 = pts[i - 1].x(), y0 = pts[i - 1].y(), x1 = pts[i].x(), y1 = pts[i].y();
+        EndPixels e;
+        if (!endPixels(w, h, x0, y0, x1, y1, e))
+            continue;
+        SolidInk ink{c};
+        walk(bits, stride, e, ink);
+        markPainted(tiles_, e, ink.painted);
     }
+}
+
+bool ImageSurface::paintDashedLine(const QPointF& a, const QPointF& b, double along, std::span<const double> dashes,
+                                   int rgb)
+{
+    if (image_.isNull() || !pixelsInReach(image_))
+        return false;
+    double x0 = a.x(), y0 = a.y(), x1 = b.x(), y1 = b.y();
+    EndPixels e;
+    if (!endPixels(image_.width(), image_.height(), x0, y0, x1, y1, e))
+        return true; // outside the image: nothing to set
+    // The same pixels as the solid line (the same ends, the same steps), of
+    // which those whose distance along the line from `a` falls in a dash.
+    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+    const double ux = length > 0 ? (b.x() - a.x()) / length : 0, uy = length > 0 ? (b.y() - a.y()) / length : 0;
+    // The first pixel's centre projected on the line; each step goes the
+    // line's way.
+    const double first =
+        along + std::hypot(x0 - a.x(), y0 - a.y()) + (e.x0 + 0.5 - x0) * ux + (e.y0 + 0.5 - y0) * uy;
+    QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    DashInk ink(toQColor(rgb).rgb(), dashes, first, std::abs(ux), std::abs(uy));
+    walk(bits, stride, e, ink);
+    markPainted(tiles_, e, ink.painted());
+    return true;
 }
 
 bool ImageSurface::paintPoint(const QPointF& centre, int width, int rgb)

@@ -101,6 +101,21 @@ bool pictureInReach(QRectF& target, QRectF& source)
 }
 } // namespace
 
+std::span<const double> dashPattern(int style)
+{
+    static constexpr double dash[] = {4, 2};
+    static constexpr double dot[] = {1, 2};
+    static constexpr double dashDot[] = {4, 2, 1, 2};
+    static constexpr double dashDotDot[] = {4, 2, 1, 2, 1, 2};
+    switch (style) {
+    case Dash: return dash;
+    case Dot: return dot;
+    case DashDot: return dashDot;
+    case DashDotDot: return dashDotDot;
+    default: return {};
+    }
+}
+
 void setScreenLogging(bool on) { screenLog = on; }
 bool screenLogging() { return screenLog; }
 
@@ -232,10 +247,16 @@ void Surface::paintLine(QPointF a, QPointF b, int c)
             donePainting();
         return;
     }
+    paintPendingLines();
+    // The part beyond reach counts: the dashes stay where the whole line puts them.
+    const std::span<const double> dashes = DrawWidth <= 1 ? dashPattern(DrawStyle) : std::span<const double>();
+    if (!dashes.empty() && paintDashedLine(a, b, std::hypot(a.x() - start.x(), a.y() - start.y()), dashes, c)) {
+        donePainting();
+        return;
+    }
     QPainter* p = painter();
     if (!p)
         return;
-    paintPendingLines();
     // Only the part over the device goes to the painter: its dashes along a
     // line of millions of pixels would not be drawn at all.
     const QRectF area = deviceArea(*p);

@@ -136,7 +136,7 @@ TEST_F(HugeOutlineTest, AnOutlineWithAHugeHandleIsDrawnAsFarAsItShows)
         EXPECT_NEAR(back.records[2].px(1) / v, 1, 1e-6);
         EXPECT_TRUE(logged(f->Picture1, mx, my, back.records[2].px(1), my));
         const QImage shown = f->Picture1->grabDrawing();
-        // The row the painter's aliased line takes: the one whose centre lies nearest.
+        // The row the line takes: the one the point lies in.
         const int x = twipsToPixelsX(mx), y = int(my / screenTwipsPerPixelY());
         const int dir = v > 0 ? 1 : -1;
         // A dashed red arm from the point to the drawing area's edge.
