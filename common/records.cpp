@@ -1,6 +1,8 @@
 // The number form and the record writer and reader.
 #include "common/records.h"
 
+#include "common/records_digits.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <utility>
@@ -14,7 +16,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <type_traits>
 
 namespace records {
 namespace {
@@ -23,136 +24,14 @@ namespace {
 constexpr int kFloatDigits = 7;
 constexpr int kDoubleDigits = 15;
 
-// |v| = d1.d2d3... × 10^exponent, with the fewest digits (at most maxDigits)
-// that read back as v in its own type.
-struct Decimal {
-    char digits[32]; // room for copies of 16 bytes from any digit on
-    int count = 0;
-    int exponent = 0;
-};
-
-// The digits of std::to_chars's scientific text, trailing zeros dropped.
-Decimal scientificDigits(const char* text, const char* end)
+// The digits of the two forms worked out exactly, where they can be.
+bool exactDigits(float v, int precision, numberform::Decimal& d)
 {
-    // text holds "d.ddde-XX" or "de+XX".
-    Decimal d;
-    const char* p = text;
-    for (; p < end && *p != 'e'; ++p)
-        if (*p != '.' && d.count < int(sizeof d.digits))
-            d.digits[d.count++] = *p;
-    const char* e = p + 1;
-    if (e < end && *e == '+')
-        ++e;
-    std::from_chars(e, end, d.exponent);
-    while (d.count > 1 && d.digits[d.count - 1] == '0')
-        --d.count;
-    return d;
+    return precision == kFloatDigits && numberform::decimal7(v, d);
 }
-
-// The shortest text that reads back as v; when it needs more digits than
-// the precision allows, v rounded to the precision.
-template <typename T>
-Decimal roundedDecimal(T v, int maxDigits)
+bool exactDigits(double v, int precision, numberform::Decimal& d)
 {
-    char buf[64];
-    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    int digits = 0;
-    for (const char* p = buf; p < r.ptr && *p != 'e'; ++p)
-        digits += (*p >= '0' && *p <= '9') ? 1 : 0;
-    if (digits > maxDigits)
-        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, maxDigits - 1);
-    return scientificDigits(buf, r.ptr);
-}
-
-// |v| rounded to 15 significant digits, half to even, worked out exactly
-// from its binary value: the digits roundedDecimal gives an 8-byte number,
-// at a fraction of its cost; the section files are written with tens of
-// thousands of such numbers at every calculation. False outside the
-// magnitudes it covers (about 1E-05 to 1E+15, normal values): those go the
-// long way.
-__extension__ typedef unsigned __int128 Wide;
-
-bool decimal15(double v, Decimal& d)
-{
-    static constexpr std::uint64_t kPow10[] = {1ull,
-                                               10ull,
-                                               100ull,
-                                               1000ull,
-                                               10000ull,
-                                               100000ull,
-                                               1000000ull,
-                                               10000000ull,
-                                               100000000ull,
-                                               1000000000ull,
-                                               10000000000ull,
-                                               100000000000ull,
-                                               1000000000000ull,
-                                               10000000000000ull,
-                                               100000000000000ull,
-                                               1000000000000000ull,
-                                               10000000000000000ull,
-                                               100000000000000000ull,
-                                               1000000000000000000ull,
-                                               10000000000000000000ull};
-    std::uint64_t bits;
-    static_assert(sizeof bits == sizeof v);
-    std::memcpy(&bits, &v, sizeof bits);
-    const int biased = int((bits >> 52) & 0x7ff);
-    if (biased == 0 || biased == 0x7ff)
-        return false;
-    // |v| = M * 2^E exactly.
-    const std::uint64_t M = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
-    const int E = biased - 1075;
-    if (E >= 0)
-        return false;
-    // The decimal exponent x with 10^x <= |v| < 10^(x+1), estimated from the
-    // binary one and set right by the digits themselves.
-    int x = ((biased - 1023) * 78913) >> 18; // floor((biased - 1023) log10 2)
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const int q = 14 - x;
-        if (q < 0 || q > 19)
-            return false;
-        // |v| * 10^q = M * 10^q / 2^-E, M * 10^q below 2^117.
-        const Wide num = static_cast<Wide>(M) * kPow10[q];
-        const int shift = -E;
-        if (shift >= 128)
-            return false;
-        const Wide whole = num >> shift;
-        if (whole >= kPow10[15]) {
-            ++x; // the estimate was one too low
-            continue;
-        }
-        if (whole < kPow10[14]) {
-            --x; // one too high
-            continue;
-        }
-        std::uint64_t N = std::uint64_t(whole);
-        const Wide rest = num - (whole << shift);
-        const Wide half = static_cast<Wide>(1) << (shift - 1);
-        if (rest > half || (rest == half && (N & 1)))
-            ++N;
-        if (N == kPow10[15]) { // rounded up to the next power of ten
-            N = kPow10[14];
-            ++x;
-        }
-        // The 15 digits, two at a time, in two halves of 32-bit arithmetic.
-        static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                         "8081828384858687888990919293949596979899";
-        char* out = d.digits;
-        std::uint32_t lo = std::uint32_t(N % 100000000u), hi = std::uint32_t(N / 100000000u);
-        for (int i = 13; i >= 7; i -= 2, lo /= 100)
-            std::memcpy(out + i, kPairs + 2 * (lo % 100), 2);
-        for (int i = 5; i >= 1; i -= 2, hi /= 100)
-            std::memcpy(out + i, kPairs + 2 * (hi % 100), 2);
-        out[0] = char('0' + hi);
-        d.count = 15;
-        while (d.count > 1 && d.digits[d.count - 1] == '0')
-            --d.count;
-        d.exponent = x;
-        return true;
-    }
-    return false;
+    return precision == kDoubleDigits && numberform::decimal15(v, d);
 }
 
 // Copies `count` digits (at most 16) as 16 bytes of fixed size, which the
@@ -188,9 +67,9 @@ int numberChars(T v, int precision, char* out)
         return put(v < 0 ? "-Inf" : " Inf");
     if (v == 0)
         return put(" 0"); // negative zero too
-    Decimal d;
-    if (!(std::is_same_v<T, double> && precision == kDoubleDigits && decimal15(double(std::fabs(v)), d)))
-        d = roundedDecimal(std::fabs(v), precision);
+    numberform::Decimal d;
+    if (!exactDigits(std::fabs(v), precision, d))
+        d = numberform::roundedDecimal(std::fabs(v), precision);
     const int x = d.exponent;
     const int n = d.count;
     int k = 0;
@@ -342,6 +221,13 @@ bool parseNumber(std::string_view prefix, T& out)
 } // namespace
 
 QString numberText(float value) { return formatNumber(value, kFloatDigits); }
+
+char* appendNumberItem(char* out, float value)
+{
+    const int n = numberChars(value, kFloatDigits, out);
+    out[n] = ' ';
+    return out + n + 1;
+}
 QString numberText(double value) { return formatNumber(value, kDoubleDigits); }
 
 // A 16-bit integer is a whole number, exact in the 4-byte form.
@@ -370,13 +256,13 @@ RecordWriter::RecordWriter(const QString& path, OpenMode mode)
     // move while shaping): they are written straight, without waiting for
     // the disk; a write that fails removes the file rather than leave half
     // of it. Write mode writes over the old content and cuts the file to its
-    // new length at the close: emptying it at the opening would make the
-    // file system (ext4) flush it to the disk at the close, about 3 ms for the
-    // calculation's 26 files. A saved copy is the user's: the old file stays
-    // until the new one is whole on the disk. The records are gathered here
-    // and written unbuffered, so that a write cut short (a full disk) is
-    // seen by the write itself: the device's own buffer lets a short write
-    // at its flush pass unnoticed.
+    // new length at the close: emptying it at the opening makes the file
+    // system (ext4) flush it to the disk at the close, 10 ms or more for the
+    // calculation's 26 files against 1 ms. A saved copy is the user's: the
+    // old file stays until the new one is whole on the disk. The records are
+    // gathered here and written unbuffered, so that a write cut short (a
+    // full disk) is seen by the write itself: the device's own buffer lets a
+    // short write at its flush pass unnoticed.
     if (mode == OpenMode::SaveCopy) {
         auto f = std::make_unique<QSaveFile>(path);
         ok_ = f->open(QIODevice::WriteOnly | QIODevice::Unbuffered);

@@ -31,6 +31,12 @@ QString numberText(float value);
 QString numberText(double value);
 QString numberText(std::int16_t value);
 
+// The 4-byte number item as the writer writes it (its text and one blank),
+// at `out`, which has kNumberItemRoom chars; returns its end. For a file
+// whose bytes are built whole in memory (persp.tmp).
+inline constexpr int kNumberItemRoom = 48;
+char* appendNumberItem(char* out, float value);
+
 // Numeric value of a text as the program reads a typed box: the longest
 // leading part that reads as a number (sign, digits, one point, exponent),
 // blanks and tabs skipped anywhere; 0 when no number starts the text.
