@@ -343,34 +343,71 @@ bool ImageSurface::paintDashedLine(const QPointF& a, const QPointF& b, double al
     return true;
 }
 
-bool ImageSurface::paintPoint(const QPointF& centre, int width, int rgb)
+bool ImageSurface::paintPoints(std::span<const QPointF> centres, int width, int rgb)
 {
     if (image_.isNull() || !pixelsInReach(image_))
         return false;
-    // The pixels an aliased fill of the width x width square covers; none
-    // when it lies outside the image (or is no number), so the values
-    // rounded below lie near the image.
-    const double half = width / 2.0;
-    if (!(centre.x() + half > 0 && centre.x() - half < image_.width() && centre.y() + half > 0
-          && centre.y() - half < image_.height()))
-        return true;
-    const int x0 = std::max(0, qRound(centre.x() - half));
-    const int y0 = std::max(0, qRound(centre.y() - half));
-    const int x1 = std::min(image_.width(), qRound(centre.x() + half));
-    const int y1 = std::min(image_.height(), qRound(centre.y() + half));
-    if (x0 >= x1 || y0 >= y1)
-        return true; // outside the image: nothing to set
     // The painter kept open on the image paints straight into the same
     // pixels (an image being painted is deep-copied, never shared); an
     // image shared with a copy is detached first, as the painter would.
     QRgb* bits = image_.isDetached() ? reinterpret_cast<QRgb*>(const_cast<uchar*>(image_.constBits()))
                                      : reinterpret_cast<QRgb*>(image_.bits());
     const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const int iw = image_.width(), ih = image_.height();
     const QRgb c = qRgb(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
-    for (int y = y0; y < y1; ++y)
-        std::fill(bits + y * stride + x0, bits + y * stride + x1, c);
-    tiles_.mark(x0, y0, x1 - 1, y1 - 1);
+    const double half = width / 2.0;
+    // A curve's dots lie a small part of a pixel apart: most cover the
+    // pixels of the one before, which are set already.
+    int lastX0 = -1, lastY0 = -1, lastX1 = -1, lastY1 = -1;
+    for (const QPointF& centre : centres) {
+        // The pixels an aliased fill of the width x width square covers;
+        // none when it lies outside the image, so the values rounded below
+        // lie near the image.
+        if (!(centre.x() + half > 0 && centre.x() - half < iw && centre.y() + half > 0 && centre.y() - half < ih))
+            continue;
+        const int x0 = std::max(0, qRound(centre.x() - half));
+        const int y0 = std::max(0, qRound(centre.y() - half));
+        const int x1 = std::min(iw, qRound(centre.x() + half));
+        const int y1 = std::min(ih, qRound(centre.y() + half));
+        if (x0 >= x1 || y0 >= y1 || (x0 == lastX0 && y0 == lastY0 && x1 == lastX1 && y1 == lastY1))
+            continue;
+        for (int y = y0; y < y1; ++y)
+            std::fill(bits + y * stride + x0, bits + y * stride + x1, c);
+        tiles_.mark(x0, y0, x1 - 1, y1 - 1);
+        lastX0 = x0;
+        lastY0 = y0;
+        lastX1 = x1;
+        lastY1 = y1;
+    }
     return true;
+}
+
+double ImageSurface::paintText(QPainter& p, const QPointF& topLeft, const QString& text)
+{
+    // A laid-out text breaks its lines where the painter's own text runs on.
+    if (text.contains(QLatin1Char('\n')))
+        return Surface::paintText(p, topLeft, text);
+    const QFont& font = p.font();
+    auto cache = std::find_if(laidOut_.begin(), laidOut_.end(), [&](const FontTexts& c) { return c.font == font; });
+    if (cache == laidOut_.end() || cache->texts.size() > 1024) {
+        // Bounded: a few fonts and their texts, whatever is drawn.
+        if (cache == laidOut_.end() && laidOut_.size() >= 4)
+            laidOut_.erase(laidOut_.begin());
+        if (cache == laidOut_.end())
+            cache = laidOut_.insert(laidOut_.end(), FontTexts{font, {}});
+        cache->texts.clear();
+    }
+    auto it = cache->texts.find(text);
+    if (it == cache->texts.end()) {
+        LaidOutText t;
+        t.text = QStaticText(text);
+        t.text.setTextFormat(Qt::PlainText);
+        t.text.prepare(QTransform(), font);
+        t.advance = QFontMetricsF(font).horizontalAdvance(text);
+        it = cache->texts.insert(text, t);
+    }
+    p.drawStaticText(topLeft, it->text);
+    return it->advance;
 }
 
 void ImageSurface::paintStretched(QPainter& p, const QRectF& target, const QImage& picture, const QRectF& source)

@@ -341,31 +341,43 @@ void Surface::Box(float x1, float y1, float x2, float y2, int color)
     CurrentY = y2;
 }
 
-void Surface::PSet(float x, float y, int color)
+void Surface::PSet(float x, float y, int color) { Points(&x, &y, 1, color); }
+
+void Surface::Points(const float* x, const float* y, size_t count, int color)
 {
+    if (count == 0)
+        return;
     paintPendingLines();
     const int c = color < 0 ? ForeColor : color;
-    if (keepsLog()) {
-        DrawOp op;
-        op.kind = DrawOp::Kind::Point;
-        op.x1 = x; op.y1 = y; op.color = c;
-        record(std::move(op));
-    }
-    const int w = std::max(1, DrawWidth);
-    const QPointF d = dev(x, y);
-    if (!withinReach(d)) {
-        // On no device.
-    } else if (DrawStyle != Invisible && paintPoint(d, w, c)) {
-        donePainting();
-    } else if (QPainter* p = painter()) {
-        if (DrawStyle != Invisible) {
-            p->fillRect(QRectF(d.x() - w / 2.0, d.y() - w / 2.0, w, w), toQColor(c));
-            touched(around(d, d, 1 + w / 2.0));
+    if (keepsLog())
+        for (size_t i = 0; i < count; ++i) {
+            DrawOp op;
+            op.kind = DrawOp::Kind::Point;
+            op.x1 = x[i]; op.y1 = y[i]; op.color = c;
+            record(std::move(op));
         }
-        donePainting();
+    const int w = std::max(1, DrawWidth);
+    const DeviceScale toDevice(*this);
+    points_.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const QPointF d = toDevice(x[i], y[i]);
+        if (withinReach(d)) // the others are on no device
+            points_.push_back(d);
     }
-    CurrentX = x;
-    CurrentY = y;
+    if (!points_.empty() && DrawStyle != Invisible) {
+        if (paintPoints(points_, w, c)) {
+            donePainting();
+        } else if (QPainter* p = painter()) {
+            const QColor q = toQColor(c);
+            for (const QPointF& d : points_) {
+                p->fillRect(QRectF(d.x() - w / 2.0, d.y() - w / 2.0, w, w), q);
+                touched(around(d, d, 1 + w / 2.0));
+            }
+            donePainting();
+        }
+    }
+    CurrentX = x[count - 1];
+    CurrentY = y[count - 1];
 }
 
 void Surface::Circle(float x, float y, float radius, int color)
@@ -441,16 +453,22 @@ void Surface::Print(const QString& text)
         p->setPen(toQColor(ForeColor));
         const QString shown = isSymbolFace(FontName) ? symbolToGreek(text) : text;
         const QPointF d = dev(CurrentX, CurrentY);
-        const QFontMetricsF fm(f);
-        p->drawText(QPointF(d.x(), d.y() + fm.ascent()), shown);
+        const double advance = paintText(*p, d, shown);
         // Glyphs may reach somewhat beyond their advance and line.
-        touched(around(d, QPointF(d.x() + fm.horizontalAdvance(shown), d.y() + height * pixelsPerTwipY()),
-                       2 + fm.height() / 2));
+        touched(around(d, QPointF(d.x() + advance, d.y() + height * pixelsPerTwipY()),
+                       2 + QFontMetricsF(f).height() / 2));
         donePainting();
     }
     // Then one line down, at the left edge.
     CurrentX = originX();
     CurrentY = CurrentY + height;
+}
+
+double Surface::paintText(QPainter& p, const QPointF& topLeft, const QString& text)
+{
+    const QFontMetricsF fm(p.font());
+    p.drawText(QPointF(topLeft.x(), topLeft.y() + fm.ascent()), text);
+    return fm.horizontalAdvance(text);
 }
 
 void Surface::PaintPicture(const QImage& picture, float x, float y, float width, float height)

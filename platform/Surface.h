@@ -5,9 +5,11 @@
 // that tests read. The printer always keeps it (its pages are made of it);
 // the surfaces on screen keep it only once screen logging is switched on.
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 #include <span>
 #include <vector>
@@ -88,6 +90,10 @@ public:
     void Polyline(const float* x, const float* y, size_t count, int color = -1);
     void Box(float x1, float y1, float x2, float y2, int color = -1);
     void PSet(float x, float y, int color = -1);
+    // The points of `count` coordinates, as PSet draws and logs them one
+    // after another, in one call: a traced curve is drawn as a thousand
+    // dots per segment at every move of a drag.
+    void Points(const float* x, const float* y, size_t count, int color = -1);
     void Circle(float x, float y, float radius, int color = -1);
     void Print(const QString& text);
     void PaintPicture(const QImage& picture, float x, float y, float width, float height);
@@ -125,14 +131,18 @@ protected:
     // paints them.
     virtual void touched(const QRectF& /*devicePixels*/) {}
 
+    // Paints one line of text in the painter's font and pen with its top
+    // left corner at `topLeft` (device pixels); returns its advance in
+    // pixels. By default laid out anew at each call.
+    virtual double paintText(QPainter& p, const QPointF& topLeft, const QString& text);
     // Paints the `source` part of a picture (its pixels) stretched over
     // `target` (device pixels, within reach); by default through the
     // painter, smoothly.
     virtual void paintStretched(QPainter& p, const QRectF& target, const QImage& picture, const QRectF& source);
-    // Paints a point `width` device pixels square centred on `centre`
-    // straight into the device, which notes what it painted; false when the
-    // device cannot, and the painter does it.
-    virtual bool paintPoint(const QPointF& /*centre*/, int /*width*/, int /*rgb*/) { return false; }
+    // Paints points `width` device pixels square centred on `centres`
+    // (device pixels, within reach) straight into the device, which notes
+    // what it painted; false when the device cannot, and the painter does it.
+    virtual bool paintPoints(std::span<const QPointF> /*centres*/, int /*width*/, int /*rgb*/) { return false; }
     // Paints the dashes of a line one pixel wide from `a` to `b` (device
     // pixels, within reach) straight into the device, which notes what it
     // painted; `along` is how far along its dashes the line is at `a` (the
@@ -175,6 +185,7 @@ private:
     mutable int fontPixels_ = -1;
     mutable bool fontBold_ = false;
     std::vector<QPointF> pending_; // queued lines: a chain of points, or pairs when not chained
+    std::vector<QPointF> points_;  // the points of one Points call, in device pixels
     int pendingColor_ = 0;
     bool pendingChained_ = true;
 };
@@ -254,10 +265,13 @@ protected:
                          int rgb) override;
     // Points are set straight into the image too: a traced curve is drawn as
     // thousands of them at every move of a drag.
-    bool paintPoint(const QPointF& centre, int width, int rgb) override;
+    bool paintPoints(std::span<const QPointF> centres, int width, int rgb) override;
     // The last picture is kept as stretched: the views repaint the same
     // image at the same size at every move of a drag.
     void paintStretched(QPainter& p, const QRectF& target, const QImage& picture, const QRectF& source) override;
+    // Texts are kept laid out: the views draw the same labels at every move
+    // of a drag, and laying them out took a fifth of a contour drag's step.
+    double paintText(QPainter& p, const QPointF& topLeft, const QString& text) override;
     void touched(const QRectF& devicePixels) override;
     bool keepsLog() const override { return screenLogging(); }
     // Called after painted operations; takeDirty() then gives their area.
@@ -276,6 +290,15 @@ private:
     QRectF stretchedTarget_;
     QRect stretchedArea_;
     QRectF stretchedSource_;
+    struct LaidOutText {
+        QStaticText text;
+        double advance = 0;
+    };
+    struct FontTexts {
+        QFont font;
+        QHash<QString, LaidOutText> texts;
+    };
+    std::vector<FontTexts> laidOut_; // a few fonts: the views' labels come in two or three
 };
 
 } // namespace platform

@@ -254,8 +254,13 @@ void Form4::tracebezier()
         p->Box(r.px(1), r.py(1), r.px(1) + 100, r.py(1) + 100, kRed);
         p->Box(r.px(2), r.py(2), r.px(2) + 100, r.py(2) + 100, kRed);
         p->DrawWidth = 3;
-        for (const PointF& q : curvePoints(r))
-            p->PSet(q.x, q.y, kBlue);
+        dotsX_.clear();
+        dotsY_.clear();
+        for (const PointF& q : curvePoints(r)) {
+            dotsX_.push_back(q.x);
+            dotsY_.push_back(q.y);
+        }
+        p->Points(dotsX_.data(), dotsY_.data(), dotsX_.size(), kBlue);
         p->DrawWidth = 2;
         p->Circle(r.px(0), r.py(0), kPointRadius, kBlue);
         p->Circle(r.px(3), r.py(3), kPointRadius, kBlue);

@@ -1,10 +1,16 @@
 // Points are set straight into a picture box's image: they must cover the
-// pixels the painter's aliased fill covers, and still be logged.
+// pixels the painter's aliased fill covers, and still be logged. Pictures
+// and texts are kept as painted or laid out: drawn again, they must show
+// what the painter shows.
 #include "platform/PictureBox.h"
+#include "platform/Fonts.h"
 #include "platform/Twips.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 TEST(SurfacePointsTest, PointsCoverThePixelsOfThePaintersFill)
 {
@@ -27,6 +33,70 @@ TEST(SurfacePointsTest, PointsCoverThePixelsOfThePaintersFill)
         p.end();
         EXPECT_EQ(box.grabDrawing(), expected) << "width " << width;
         EXPECT_EQ(box.ops().size(), std::size(centres));
+    }
+}
+
+TEST(SurfacePointsTest, ACurveOfDotsInOneCallIsItsPointsOneByOne)
+{
+    // Dots a tenth of a pixel apart, as a traced curve has them, running in
+    // from beyond the left and top edges, where the squares are cut.
+    std::vector<float> xs, ys;
+    const double twX = platform::screenTwipsPerPixelX(), twY = platform::screenTwipsPerPixelY();
+    for (int i = 0; i < 600; ++i) {
+        xs.push_back(float((-3.0 + i * 0.1) * twX));
+        ys.push_back(float((-2.0 + i * 0.07 + 3 * std::sin(i * 0.05)) * twY));
+    }
+    for (int width = 1; width <= 3; ++width) {
+        platform::PictureBox one, batch;
+        for (platform::PictureBox* b : {&one, &batch}) {
+            b->resize(70, 50);
+            b->resizeImage(QSize(70, 50));
+            b->DrawWidth = width;
+        }
+        for (size_t i = 0; i < xs.size(); ++i)
+            one.PSet(xs[i], ys[i], platform::RGB(0, 0, 255));
+        batch.Points(xs.data(), ys.data(), xs.size(), platform::RGB(0, 0, 255));
+        EXPECT_EQ(batch.grabDrawing(), one.grabDrawing()) << "width " << width;
+        EXPECT_EQ(batch.ops().size(), xs.size());
+        EXPECT_FLOAT_EQ(batch.CurrentX, xs.back());
+        EXPECT_FLOAT_EQ(batch.CurrentY, ys.back());
+    }
+}
+
+TEST(SurfacePointsTest, TextsDrawnAgainFromTheirKeptLayoutShowTheSamePixels)
+{
+    // Two fonts in turn, at fractional positions, each text drawn twice:
+    // what the painter shows for the text laid out at that moment.
+    platform::PictureBox box;
+    box.resize(200, 120);
+    box.resizeImage(QSize(200, 120));
+    struct Label {
+        const char* text;
+        float x, y;
+        bool bold;
+    };
+    const Label labels[] = {{"Z 12", 37.3f, 41.9f, false}, {"1234.56", 250.6f, 400.2f, true},
+                            {"1234.56", 1200.4f, 900.7f, false}, {"1234.56", 61.1f, 1300.5f, true}};
+    for (int pass = 0; pass < 2; ++pass) {
+        box.Cls();
+        QImage expected(200, 120, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        for (const Label& l : labels) {
+            box.FontName = "Arial";
+            box.FontSize = 10;
+            box.FontBold = l.bold;
+            box.CurrentX = l.x;
+            box.CurrentY = l.y;
+            box.Print(QString::fromLatin1(l.text));
+            QPainter p(&expected);
+            const QFont f = platform::mapFontPixels(QStringLiteral("Arial"), qRound(10 * 20 / platform::screenTwipsPerPixelY()), l.bold);
+            p.setFont(f);
+            p.setPen(Qt::black);
+            p.drawText(QPointF(l.x / platform::screenTwipsPerPixelX(),
+                               l.y / platform::screenTwipsPerPixelY() + QFontMetricsF(f).ascent()),
+                       QString::fromLatin1(l.text));
+        }
+        EXPECT_EQ(box.grabDrawing(), expected) << "pass " << pass;
     }
 }
 
