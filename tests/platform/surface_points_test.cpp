@@ -46,6 +46,12 @@ TEST(SurfacePointsTest, ACurveOfDotsInOneCallIsItsPointsOneByOne)
         xs.push_back(float((-3.0 + i * 0.1) * twX));
         ys.push_back(float((-2.0 + i * 0.07 + 3 * std::sin(i * 0.05)) * twY));
     }
+    // And one that comes in across the left edge and turns back before a
+    // whole square is inside: the cut squares grow while their corner stays.
+    for (int i = 0; i <= 70; ++i) {
+        xs.push_back(float((-2.5 + 3.7 * std::sin(i * 3.14159265 / 70)) * twX));
+        ys.push_back(float(30 * twY));
+    }
     for (int width = 1; width <= 3; ++width) {
         platform::PictureBox one, batch;
         for (platform::PictureBox* b : {&one, &batch}) {
