@@ -9,6 +9,7 @@
 #include "common/supportfiles.h"
 #include "common/tracefiles.h"
 #include "platform/Forms.h"
+#include "platform/vectorstate.h"
 #include "sections/Form2.h"
 #include "sections/calc/interpolation.h"
 #include "sections/calcinputs.h"
@@ -383,8 +384,13 @@ void BM_Interpolation(benchmark::State& state)
     interpolation::Inputs in;
     if (!readCalculationInputs(state, in))
         return;
-    for (auto _ : state)
+    for (auto _ : state) {
+        // As the calculation's handler runs it: after the registers a benchmark
+        // run before this one may have left in use are cleared (left as they
+        // are, it runs some 1.5 times as long after a drag's benchmark).
+        platform::vectorstate::clearUpper();
         benchmark::DoNotOptimize(interpolation::computeSections(in));
+    }
 }
 
 } // namespace
