@@ -389,12 +389,12 @@ double ImageSurface::paintText(QPainter& p, const QPointF& topLeft, const QStrin
         return Surface::paintText(p, topLeft, text);
     const QFont& font = p.font();
     auto cache = std::find_if(laidOut_.begin(), laidOut_.end(), [&](const FontTexts& c) { return c.font == font; });
-    if (cache == laidOut_.end() || cache->texts.size() > 1024) {
-        // Bounded: a few fonts and their texts, whatever is drawn.
-        if (cache == laidOut_.end() && laidOut_.size() >= 4)
+    // Bounded: a few fonts and their texts, whatever is drawn.
+    if (cache == laidOut_.end()) {
+        if (laidOut_.size() >= 4)
             laidOut_.erase(laidOut_.begin());
-        if (cache == laidOut_.end())
-            cache = laidOut_.insert(laidOut_.end(), FontTexts{font, {}});
+        cache = laidOut_.insert(laidOut_.end(), FontTexts{font, {}});
+    } else if (cache->texts.size() > 1024) {
         cache->texts.clear();
     }
     auto it = cache->texts.find(text);

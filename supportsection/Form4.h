@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <vector>
 
 class Form4 : public platform::Form {
     Q_OBJECT
@@ -114,5 +113,4 @@ private:
     QString drawingKind_;
     // A Bézier outline closed with z in this opening and not reopened since.
     bool outlineClosed_ = false;
-    std::vector<float> dotsX_, dotsY_; // the dots of one curve, kept for the next repaint
 };

@@ -245,6 +245,7 @@ void Form4::tracebezier()
         return;
     Module1.absappui = d.absappui;
     PictureBox* p = Picture1;
+    std::vector<float> dotsX, dotsY; // one curve's dots, drawn in one call
     for (const DrawingRecord& r : d.records) {
         p->DrawWidth = 1;
         p->DrawStyle = Dash;
@@ -254,13 +255,13 @@ void Form4::tracebezier()
         p->Box(r.px(1), r.py(1), r.px(1) + 100, r.py(1) + 100, kRed);
         p->Box(r.px(2), r.py(2), r.px(2) + 100, r.py(2) + 100, kRed);
         p->DrawWidth = 3;
-        dotsX_.clear();
-        dotsY_.clear();
+        dotsX.clear();
+        dotsY.clear();
         for (const PointF& q : curvePoints(r)) {
-            dotsX_.push_back(q.x);
-            dotsY_.push_back(q.y);
+            dotsX.push_back(q.x);
+            dotsY.push_back(q.y);
         }
-        p->Points(dotsX_.data(), dotsY_.data(), dotsX_.size(), kBlue);
+        p->Points(dotsX.data(), dotsY.data(), dotsX.size(), kBlue);
         p->DrawWidth = 2;
         p->Circle(r.px(0), r.py(0), kPointRadius, kBlue);
         p->Circle(r.px(3), r.py(3), kPointRadius, kBlue);

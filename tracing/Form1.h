@@ -155,5 +155,4 @@ private:
     double lastSupportPosition_ = 0; // mm of the last support section clicked
     bool shapingWarned_ = false;      // a shaping file problem is said once per contour
     bool contoursValidated_ = false;  // "Valider les contours" has written the mm files once
-    std::vector<float> dotsX_, dotsY_; // the dots of one curve, kept for the next repaint
 };

@@ -140,6 +140,7 @@ bool Form1::drawChain(Contour c)
         return false;
     }
     m.*s.counter = 1;
+    std::vector<float> dotsX, dotsY; // one curve's dots, drawn in one call
     for (const tracefiles::Segment& r : chain) {
         m.*s.counter = r.k;
         const float p0x = float(r.x(0)), p0y = float(r.y(0));
@@ -156,13 +157,13 @@ bool Form1::drawChain(Contour c)
         }
         const auto kx = bezier::coeffs<double>(r.x(0), r.x(1), r.x(2), r.x(3));
         const auto ky = bezier::coeffs<double>(r.y(0), r.y(1), r.y(2), r.y(3));
-        dotsX_.clear();
-        dotsY_.clear();
+        dotsX.clear();
+        dotsY.clear();
         bezier::sampleParameter<double>(s.step, 1.0, [&](double t) {
-            dotsX_.push_back(float(bezier::eval<double>(kx, t)));
-            dotsY_.push_back(float(bezier::eval<double>(ky, t)));
+            dotsX.push_back(float(bezier::eval<double>(kx, t)));
+            dotsY.push_back(float(bezier::eval<double>(ky, t)));
         });
-        view->Points(dotsX_.data(), dotsY_.data(), dotsX_.size(), blue);
+        view->Points(dotsX.data(), dotsY.data(), dotsX.size(), blue);
         view->Circle(p0x, p0y, 75, blue);
         view->Circle(p3x, p3y, 75, blue);
         m.*s.counter += 1;
